@@ -1,0 +1,65 @@
+// What the framework adds to the host calls that a script's request cannot do without.
+#include "bench/Bench.h"
+#include "framework/MoaUtils.h"
+
+namespace casement::bench {
+namespace {
+
+// A piece of work that repeats a step, and releases the value that the step makes as the host would.
+auto repeated(Host& host, auto step) {
+    return [&host, step] {
+        for (int i = 0; i < 100'000; ++i) {
+            LingoValue result = step();
+            host.store.release(result);
+        }
+    };
+}
+
+auto reading(const Value& object, const char* property) {
+    return [&self = object.raw(), &callee = object.object(), name = symbolOf(property)] {
+        LingoValue result;
+        callee.GetProp(&self, name, 0, nullptr, &result);
+        return result;
+    };
+}
+
+void measureCalls(Host& host) {
+    MoaUtils utils;
+    utils.Attach(&host.callback(), &host.allocator);
+    const auto makeInteger = [&utils] {
+        LingoValue result;
+        utils.ValueFromInteger(1, result);
+        return result;
+    };
+
+    const Value rect = host.create("RECT");
+    const Value offset = 1;
+    LingoValue arguments[] = {rect.raw(), offset.raw(), offset.raw()};
+    const auto offsetRect = [&callee = rect.object(), &arguments, method = symbolOf("OffsetRect")] {
+        HandlerCall call{.method = method, .result = {}, .argumentCount = 3, .arguments = arguments};
+        callee.CallHandler(&call);
+        return call.result;
+    };
+    const auto hostCallsOfOffsetRect = [&] {
+        for (const LingoValue& argument : std::span(arguments).subspan(1)) {
+            ValueType type{};
+            std::int32_t integer = 0;
+            utils.TypeOfValue(argument, type);
+            utils.IntegerFromValue(argument, integer);
+        }
+        return makeInteger();
+    };
+
+    rect["left"]; // warms the module
+    const std::size_t symbolsBefore = host.values.symbolsAsked;
+    reportAtMost("reading an integer field, against the host call that makes its result",
+                 race(repeated(host, reading(rect, "left")), repeated(host, makeInteger)).ratio(), 2.0);
+    reportAtMost("OffsetRect, against the host calls for its arguments and result",
+                 race(repeated(host, offsetRect), repeated(host, hostCallsOfOffsetRect)).ratio(), 1.5);
+    reportAtMost("symbols asked of the host during those", host.values.symbolsAsked - symbolsBefore, 0, "");
+}
+
+const Measurement calls("calls", measureCalls);
+
+} // namespace
+} // namespace casement::bench

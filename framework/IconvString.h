@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace casement {
+
+inline constexpr const char* SystemCode = "char";
+inline constexpr const char* WideCode = "wchar_t"; // UTF-16, little-endian
+inline constexpr const char* Utf8Code = "utf-8";
+
+// Converts text between two character sets, named as iconv names them.
+//
+// A conversion always covers the whole text, because a cut or altered path names another file: each bad
+// sequence, and each character that the target lacks, becomes "?". Under an unknown name ASCII passes and
+// other bytes become "?". The only failure is std::bad_alloc.
+class IconvString {
+public:
+    void SetToCode(std::string_view name) { toCode = name; }
+    void SetFromCode(std::string_view name) { fromCode = name; }
+
+    void Open();
+    void Close();
+
+    // Bytes in, bytes out, without terminators. Opens the converter if it is closed.
+    std::string Convert(std::string_view input);
+
+private:
+    struct CloseDescriptor {
+        void operator()(void* descriptor) const;
+    };
+    using Descriptor = std::unique_ptr<void, CloseDescriptor>;
+
+    std::string decode(std::string_view input) const;
+    std::string encode(std::string_view utf16) const;
+
+    std::string toCode;
+    std::string fromCode;
+    // Going through UTF-16 tells a bad sequence from a missing character, which iconv reports alike.
+    Descriptor decoder;
+    Descriptor encoder;
+};
+
+} // namespace casement

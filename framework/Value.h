@@ -1,0 +1,97 @@
+// Lingo values as a plug-in sees them. A value of another type is an empty answer, never an error; a host
+// that refuses a service or is out of memory ends the call with its status (see Failure.h).
+#pragma once
+
+#include "framework/CScript.h"
+#include "framework/Failure.h"
+#include "framework/Name.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace casement {
+
+class Value;
+
+// A value that someone else owns, such as an argument, seen from one object.
+class ValueView {
+public:
+    ValueView(CScript& script, LingoValue value) : owner(&script), value(value) {}
+
+    CScript& script() const { return *owner; }
+    const LingoValue& raw() const { return value; }
+
+    bool is(ValueType type) const;
+    bool isObject() const;
+
+    std::optional<std::int32_t> integer() const;
+    std::int32_t toInteger() const;       // whatever integer the host makes of it, a float's too; else 0
+    std::optional<double> number() const; // of a float or an integer
+    std::optional<LingoSymbol> symbol() const;
+    std::optional<LingoPoint> point() const;
+    std::optional<LingoColor> color() const;
+
+    // Converted from the object's DirectorCode (see Text.h). Empty for what is no string.
+    template <class Char>
+    std::basic_string<Char> text() const;
+
+    std::int32_t count() const;           // of a list; else 0
+    Value item(std::int32_t index) const; // of a list, counted from 1
+    Value entry(Name& key) const;         // of a property list; else void
+    Value property(Name& name) const;     // of an Xtra object; else void
+
+    // A reference of our own, to hold beyond the call.
+    Value keep() const;
+
+protected:
+    CScript* owner;
+    LingoValue value;
+};
+
+// A value that we own, until it is given away with release().
+class Value : public ValueView {
+public:
+    explicit Value(CScript& script) : ValueView(script, {}) {} // void
+    Value(CScript& script, LingoValue owned) : ValueView(script, owned) {}
+    Value(Value&& other) noexcept : ValueView(*other.owner, other.release()) {}
+    Value& operator=(Value other) noexcept {
+        std::swap(owner, other.owner);
+        std::swap(value, other.value);
+        return *this;
+    }
+    ~Value() {
+        if (!value.isVoid())
+            owner->utils.ReleaseValue(value);
+    }
+
+    [[nodiscard]] LingoValue release() { return std::exchange(value, {}); }
+
+    static Value ofInteger(CScript& script, std::int32_t integer) {
+        LingoValue made;
+        check(script.utils.ValueFromInteger(integer, made));
+        return {script, made};
+    }
+    static Value ofFloat(CScript& script, double number);
+    static Value ofSymbol(CScript& script, LingoSymbol symbol);
+    static Value ofPoint(CScript& script, const LingoPoint& point);
+    static Value ofColor(CScript& script, const LingoColor& color);
+    static Value ofString(CScript& script, const char* bytes); // not converted
+    template <class Char>
+    static Value ofText(CScript& script, std::basic_string_view<Char> text); // converted to DirectorCode
+    static Value newList(CScript& script);
+    static Value newPropList(CScript& script);
+};
+
+// Scripts hold addresses and handles as integers.
+template <class Pointer>
+Pointer pointerFrom(std::int32_t integer) {
+    return reinterpret_cast<Pointer>(integer);
+}
+
+template <class Target>
+std::int32_t integerFrom(Target* pointer) {
+    return reinterpret_cast<std::int32_t>(pointer);
+}
+
+} // namespace casement
