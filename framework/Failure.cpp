@@ -1,35 +1,37 @@
+// Each plug-in carries its own copy of the C++ run-time. As it comes, that cannot throw without memory, which
+// is when we most need it to; so this file replaces and prepares the parts concerned.
 #include "framework/Failure.h"
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <exception>
-
-// NOLINTBEGIN(bugprone-reserved-identifier): these are libstdc++'s
-namespace __gnu_cxx {
-
-void __freeres() noexcept;
-
-// The standard one writes to a console that the host does not have, and brings 50 kB of demangler with it.
-void __verbose_terminate_handler() {
-    std::abort();
-}
-
-} // namespace __gnu_cxx
-// NOLINTEND(bugprone-reserved-identifier)
 
 namespace casement {
 namespace {
 
-// Each plug-in carries its own copy of the C++ run-time, so it has to look after it.
-const struct ExceptionRuntime {
-    // A thread's first exception allocates, and aborts the process if it cannot. That exception may well
-    // be std::bad_alloc, so have the host's thread allocate now.
-    ExceptionRuntime() { [[maybe_unused]] const void* volatile state = abi::__cxa_get_globals(); }
+// The run-time keeps its own record in front of a thrown object. This is more room than that needs.
+constexpr std::size_t HeaderRoom = 256;
 
-    // The reserve for throwing without memory would otherwise stay behind at every unloading.
-    ~ExceptionRuntime() { __gnu_cxx::__freeres(); }
-} exceptionRuntime;
+// libstdc++ has such a reserve too, but MinGW allocates its lock on first use, and overflows the stack
+// when it cannot.
+struct Reserve {
+    alignas(16) char bytes[HeaderRoom + 64];
+    std::atomic<bool> taken;
+} reserves[16];
+
+char* takeReserve(std::size_t size) {
+    for (Reserve& reserve : reserves)
+        if (size <= sizeof reserve.bytes && !reserve.taken.exchange(true))
+            return reserve.bytes;
+    std::abort();
+}
+
+// A thread's first exception allocates the run-time's bookkeeping, and aborts if it cannot. For the host's
+// thread, get that over with while it is loading us.
+const Status firstException = guard([]() -> Status { fail(Ok); });
 
 } // namespace
 
@@ -38,3 +40,29 @@ void fail(Status status) {
 }
 
 } // namespace casement
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the run-time's names
+
+void* abi::__cxa_allocate_exception(std::size_t objectSize) noexcept {
+    using namespace casement;
+    auto* block = static_cast<char*>(std::malloc(HeaderRoom + objectSize));
+    if (!block)
+        block = takeReserve(HeaderRoom + objectSize);
+    return std::fill_n(block, HeaderRoom, 0);
+}
+
+void abi::__cxa_free_exception(void* object) noexcept {
+    using namespace casement;
+    char* block = static_cast<char*>(object) - HeaderRoom;
+    if (Reserve* reserve = std::ranges::find(reserves, block, &Reserve::bytes); reserve != std::end(reserves))
+        reserve->taken = false;
+    else
+        std::free(block);
+}
+
+// The standard one writes to a console that the host does not have, and brings 50 kB of demangler with it.
+void __gnu_cxx::__verbose_terminate_handler() {
+    std::abort();
+}
+
+// NOLINTEND(bugprone-reserved-identifier)

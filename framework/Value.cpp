@@ -125,6 +125,7 @@ Value ValueView::property(Name& name) const {
     const Ref<IMoaMmXValue> object(readIf(isObject(), *this, &MoaUtils::ObjectFromValue).value_or(nullptr));
     if (!object)
         return Value(*owner);
+    require<ValueService>(*owner);
     LingoValue answer;
     const Status status = object->GetProp(&value, name.symbol(owner->utils), 0, nullptr, &answer);
     if (status == ErrNoMemory) // not to be taken for an object without the property
