@@ -99,7 +99,7 @@ Status Host::QueryInterface(const GUID& interfaceId, void** out) {
 
 Status Host::CreateObject(const GUID& classId, const GUID& interfaceId, void** out) {
     *out = nullptr;
-    if (isWithheld(classId))
+    if (isWithheld(classId) || isWithheld(EveryClass))
         return ErrNoClass;
     if (const auto object = makeCompanion(classId))
         return ledger.mayAllocate() ? object->QueryInterface(interfaceId, out) : ErrNoMemory;

@@ -41,6 +41,7 @@ public:
     // Making things go wrong. For allocations, see Ledger.
     void refuseService(const GUID& id) { withheld.push_back(id); }
     void lackClass(const GUID& id) { withheld.push_back(id); }
+    void lackEveryClass() { withheld.push_back(EveryClass); }
     void withholdNothing() { withheld.clear(); }
 
     IMoaCallback& callback() { return *this; }
@@ -58,6 +59,8 @@ public:
     Notifications notifications{ledger};
 
 private:
+    static constexpr GUID EveryClass{};
+
     struct Loaded {
         Loaded(Host& host, const std::string& name);
 

@@ -79,6 +79,7 @@ public:
     // The content. These throw std::bad_variant_access for a value of another type.
 
     bool isVoid() const { return value.isVoid(); }
+    bool isObject() const { return std::holds_alternative<Ref<IMoaMmXValue>>(content()); }
     std::int32_t integer() const { return std::get<std::int32_t>(content()); }
     double number() const { return std::get<double>(content()); }
     std::string text() const { return std::get<std::string>(content()); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace casement::tests {
+
+// One thing that a script can do with an object.
+struct Access {
+    enum Kind { Read, Write, Call } kind;
+    std::string name;
+    std::vector<std::string> parameterTypes = {}; // for a write, the property's type
+
+    // "left", "left=" or "OffsetRect()"
+    std::string spelling() const { return name + (kind == Call ? "()" : kind == Write ? "=" : ""); }
+};
+
+// All that an interface text promises. Throws std::runtime_error if the text is malformed.
+std::vector<Access> accessesListedIn(const std::string& text);
+
+} // namespace casement::tests
