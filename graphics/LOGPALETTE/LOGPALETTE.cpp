@@ -1,0 +1,103 @@
+// LOGPALETTE: a logical palette of any length. A new object holds none, until NumEntries is set.
+#include "framework/Xtra.h"
+
+#include <vector>
+
+namespace casement {
+namespace {
+
+class Palette {
+public:
+    void setData(const void* source) {
+        if (source == block) // its count may have been raised through Pointer, so it is not measured again
+            return;
+        const auto* first = static_cast<const std::byte*>(source);
+        const std::size_t size = source ? sizeFor(static_cast<const LOGPALETTE*>(source)->palNumEntries) : 0;
+        hold({first, first + size});
+    }
+
+    const void* pointer() const { return block; }
+    const void* pointerCell() const { return &shownBlock; }
+
+    WORD version() const { return block ? block->palVersion : 0; }
+    WORD numEntries() const { return block ? block->palNumEntries : 0; }
+
+    bool setVersion(WORD version) {
+        if (block)
+            block->palVersion = version;
+        return block != nullptr;
+    }
+
+    // Starts afresh: the version and every entry are 0.
+    void setNumEntries(WORD count) {
+        hold(std::vector<std::byte>(sizeFor(count)));
+        block->palNumEntries = count;
+    }
+
+    std::optional<LingoColor> color(std::size_t index) const {
+        const PALETTEENTRY* entry = entryAt(index);
+        if (!entry)
+            return {};
+        return LingoColor{entry->peRed, entry->peGreen, entry->peBlue, entry->peFlags};
+    }
+
+    // What is no colour counts as black.
+    bool setColor(std::size_t index, ValueView value) {
+        const LingoColor color = value.color().value_or(LingoColor{});
+        PALETTEENTRY* entry = entryAt(index);
+        if (entry)
+            *entry = {color.red, color.green, color.blue, 0};
+        return entry != nullptr;
+    }
+
+private:
+    static constexpr std::size_t sizeFor(WORD count) {
+        return offsetof(LOGPALETTE, palPalEntry) + count * sizeof(PALETTEENTRY);
+    }
+
+    void hold(std::vector<std::byte> newBytes) {
+        bytes = std::move(newBytes);
+        shownBlock = block = bytes.empty() ? nullptr : reinterpret_cast<LOGPALETTE*>(bytes.data());
+    }
+
+    // Null outside what was allocated, whatever palNumEntries has come to say.
+    PALETTEENTRY* entryAt(std::size_t index) const {
+        const std::size_t count = block ? (bytes.size() - sizeFor(0)) / sizeof(PALETTEENTRY) : 0;
+        return index < count ? block->palPalEntry + index : nullptr;
+    }
+
+    std::vector<std::byte> bytes;
+    LOGPALETTE* block = nullptr;      // in `bytes`
+    LOGPALETTE* shownBlock = nullptr; // a copy for PPointer, through which others can write
+};
+
+constexpr Member<Palette> members[] = {
+    listed("Interface():string"),
+    listed("GetPointer():int"),
+    listed("GetDirectorcode():string"),
+    listed("SetDirectorcode(code:string):HRESULT"),
+    listed("GetVersion():WORD"),
+    listed("SetVersion(val:WORD):HRESULT"),
+    listed("GetNumEntries():WORD"),
+    listed("SetNumEntries(val:WORD):HRESULT"),
+    listed("GetColor(index:int):RGB"),
+    listed("SetColor(index:int,rgb:RGB):HRESULT"),
+
+    listed("+Directorcode:string"),
+    listed("-Pointer:int"),
+    accessors<&Palette::pointerCell>("-PPointer:int"),
+    accessors<&Palette::version, &Palette::setVersion>("+Version:WORD"),
+    accessors<&Palette::numEntries, &Palette::setNumEntries>("+NumEntries:WORD"),
+    accessors<&Palette::color, &Palette::setColor>("+Color[index:int]:COLOR"), // counted from 0
+};
+
+} // namespace
+
+constinit Declaration xtra = declare<members>({
+    .name = "LOGPALETTE",
+    .XtraClassId = guid("{BEB35FEF-B2B2-407D-BAF8-9FE74A3C04EB}"),
+    .RegisterClassId = guid("{19CD4B6B-8E6C-482F-B300-CADFD4B3310A}"),
+    .protocol = StyleA,
+});
+
+} // namespace casement
