@@ -23,6 +23,7 @@ void run() {
     loadEveryPlugin(host);
 
     rectangles();
+    drawing();
     times();
 
     if (const auto complaints = host.finish(); !complaints.empty())

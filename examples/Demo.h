@@ -77,6 +77,7 @@ private:
 
 // The chapters, each in the file of its name.
 
+void drawing();
 void rectangles();
 void times();
 
