@@ -4,6 +4,7 @@
 #include "tests/family/InterfaceText.h"
 
 #include <cmath>
+#include <list>
 #include <map>
 
 namespace casement::tests {
@@ -95,8 +96,22 @@ std::vector<Value> hostileValues() {
     };
 }
 
+template <class... Parameter>
+BOOL WINAPI refuse(Parameter...) {
+    return FALSE;
+}
+
 class Sweep : public EveryXtra {
 protected:
+    // Wine exports these only as placeholders, which end the program when called.
+    Sweep() {
+        if (name() != "HDC")
+            return;
+        standIn("CheckColorsInGamut", &refuse<HDC, void*, void*, DWORD>);
+        standIn("ColorCorrectPalette", &refuse<HDC, HPALETTE, DWORD, DWORD>);
+        standIn("ColorMatchToTarget", &refuse<HDC, HDC, DWORD>);
+    }
+
     // Some methods write and delete the files that their arguments name.
     void SetUp() override {
         std::filesystem::create_directories(scratch);
@@ -135,6 +150,10 @@ protected:
     }
 
 private:
+    void standIn(const char* function, auto* replacement) {
+        swaps.emplace_back(host.module(name()).handle(), function, replacement);
+    }
+
     Arguments plausibleArguments(const Access& access, bool objects) {
         Arguments arguments;
         for (const std::string& type : access.parameterTypes) {
@@ -162,6 +181,7 @@ private:
         return objectHoldingBytes(zeros.data(), zeros.size());
     }
 
+    std::list<ImportSwap> swaps;
     const std::vector<std::string> xtras = installedXtras();
     const std::vector<char> zeros = std::vector<char>(4096);
     const std::filesystem::path scratch =
