@@ -103,13 +103,17 @@ BOOL WINAPI refuse(Parameter...) {
 
 class Sweep : public EveryXtra {
 protected:
-    // Wine exports these only as placeholders, which end the program when called.
+    // Wine has these only as placeholders, which end the program when called.
     Sweep() {
-        if (name() != "HDC")
-            return;
-        standIn("CheckColorsInGamut", &refuse<HDC, void*, void*, DWORD>);
-        standIn("ColorCorrectPalette", &refuse<HDC, HPALETTE, DWORD, DWORD>);
-        standIn("ColorMatchToTarget", &refuse<HDC, HDC, DWORD>);
+        if (name() == "HANDLE") {
+            standIn("DeletePrinterDataW", &refuse<HANDLE, wchar_t*>);
+            standIn("DeletePrinterKeyW", &refuse<HANDLE, const wchar_t*>);
+        }
+        if (name() == "HDC") {
+            standIn("CheckColorsInGamut", &refuse<HDC, void*, void*, DWORD>);
+            standIn("ColorCorrectPalette", &refuse<HDC, HPALETTE, DWORD, DWORD>);
+            standIn("ColorMatchToTarget", &refuse<HDC, HDC, DWORD>);
+        }
     }
 
     // Some methods write and delete the files that their arguments name.
