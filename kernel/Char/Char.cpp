@@ -1,0 +1,63 @@
+// Char: a zero-terminated 8-bit text, whose Pointer gives its bytes to other plug-ins.
+#include "framework/Xtra.h"
+
+#include <vector>
+
+namespace casement {
+namespace {
+
+class OwnedText {
+public:
+    const void* pointer() const { return address; }
+    const void* pointerCell() const { return &address; }
+
+    void setData(const void* source) {
+        const auto* text = static_cast<const char*>(source);
+        bytes = text ? std::vector(text, text + std::strlen(text) + 1) : std::vector<char>();
+        address = text ? bytes.data() : nullptr;
+    }
+
+    // Always as the system's code page, even if it was made as UTF-8. A read may have overwritten the zero.
+    std::string_view text() const { return textIn(bytes); }
+
+    std::size_t setText(const char* text) {
+        setData(text);
+        return bytes.size() - 1;
+    }
+
+private:
+    std::vector<char> bytes;
+    const char* address = nullptr; // of the bytes, for PPointer to point at
+};
+
+template <class Unit>
+Value create(const OwnedText&, CScript& script, const std::basic_string<Unit>& text) {
+    return HandOverObject(script, CharClass, text.c_str());
+}
+
+constexpr const char* commonBlock[] = {
+    "-Interface:STRING",
+    "+Directorcode:STRING",
+    "-Pointer:LONG_PTR",
+    "-Ppointer:LONG_PTR",
+};
+
+constexpr Member<OwnedText> members[] = {
+    method<&create<char>>("New(data:STRING):Char"),
+    method<&create<char8_t>>("CreateUTF8(data:STRING):Char"),
+
+    property<&OwnedText::pointerCell>("PPointer"),
+    accessors<&OwnedText::text, &OwnedText::setText>("+Text:STRING"),
+};
+
+} // namespace
+
+constinit Declaration xtra = declare<members>({
+    .name = "Char",
+    .XtraClassId = CharClass,
+    .RegisterClassId = guid("{0A8D71C2-8D8B-4D2B-9AAD-DA456641F67E}"),
+    .protocol = StyleB,
+    .commonBlock = commonBlock,
+});
+
+} // namespace casement

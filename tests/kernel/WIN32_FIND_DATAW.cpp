@@ -1,0 +1,47 @@
+#include "tests/support/XtraTest.h"
+
+namespace casement::tests {
+namespace {
+
+class FindData : public XtraTest {
+protected:
+    Value found = host.create("WIN32_FIND_DATAW");
+};
+
+TEST_F(FindData, ShowsEachFieldAndLetsNoneBeWritten) {
+    const WIN32_FIND_DATAW record{0x21,        {1, 0}, {2, 0}, {3, 0},          4,
+                                  0xFFFF'FFFB, 6,      7,      L"한 long name", L"SHORT~1"};
+    found.setData(&record);
+    const std::pair<std::string, Value> fields[] = {
+        {"FileAttributes", 0x21},
+        {"FileSizeHigh", 4},
+        {"FileSizeLow", -5},
+        {"Reserved0", 6},
+        {"Reserved1", 7},
+        {"FileName", "한 long name"},
+        {"AlternateFileName", "SHORT~1"},
+    };
+    for (const auto& [name, value] : fields) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(found[name], value);
+        EXPECT_STATUS(found.set(name, value), ErrUnknownProperty);
+        EXPECT_STATUS(found.call("Set" + name, value), ErrUnknownHandler);
+    }
+    EXPECT_EQ(found.call("IsDirectory"), 0);
+
+    found["CreationTime"].set("LowPart", 9); // changes only a copy
+    EXPECT_EQ(found["CreationTime"]["ValueString"], "1");
+    EXPECT_EQ(found["LastAccessTime"]["ValueString"], "2");
+    EXPECT_EQ(found["LastWriteTime"]["ValueString"], "3");
+}
+
+TEST_F(FindData, ANameWithoutATerminatorEndsWithItsField) {
+    auto& record = found.record<WIN32_FIND_DATAW>();
+    std::ranges::fill(record.cFileName, L'a');
+    std::ranges::fill(record.cAlternateFileName, L'b');
+    EXPECT_EQ(found["FileName"], std::string(260, 'a'));
+    EXPECT_EQ(found["AlternateFileName"], std::string(14, 'b'));
+}
+
+} // namespace
+} // namespace casement::tests
