@@ -25,6 +25,7 @@ void run() {
     rectangles();
     drawing();
     times();
+    files();
 
     if (const auto complaints = host.finish(); !complaints.empty())
         throw std::runtime_error("the host found " + complaints.front());

@@ -78,6 +78,7 @@ private:
 // The chapters, each in the file of its name.
 
 void drawing();
+void files();
 void rectangles();
 void times();
 
