@@ -1,7 +1,6 @@
 #include "host/Blocks.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace casement::host {
@@ -18,7 +17,7 @@ constexpr std::size_t MostFilled = 64 * 1024;
 void* Blocks::allocate(std::size_t size) {
     if (!ledger.mayAllocate() || size > SIZE_MAX - Fence.size())
         return nullptr;
-    auto* block = static_cast<char*>(std::malloc(size + Fence.size()));
+    auto* block = static_cast<char*>(source.allocate(size + Fence.size()));
     if (!block)
         return nullptr;
     std::memset(block, Fresh, std::min(size, MostFilled));
@@ -38,7 +37,7 @@ bool Blocks::free(void* block) {
     if (std::string_view(static_cast<char*>(block) + size, Fence.size()) != Fence)
         ledger.fault("writing past the end of a block of " + std::to_string(size) + " bytes");
     std::fill_n(static_cast<volatile char*>(block), std::min(size, MostFilled), Spoilt);
-    std::free(block);
+    source.free(block);
     return true;
 }
 

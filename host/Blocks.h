@@ -2,6 +2,7 @@
 
 #include "host/Ledger.h"
 
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 
@@ -11,7 +12,14 @@ namespace casement::host {
 // Any thread may use it.
 class Blocks {
 public:
-    explicit Blocks(Ledger& ledger) : ledger(ledger) {}
+    // Where the memory comes from.
+    struct Source {
+        void* (*allocate)(std::size_t size);
+        void (*free)(void* block);
+    };
+
+    explicit Blocks(Ledger& ledger, Source source = {std::malloc, std::free})
+        : ledger(ledger), source(source) {}
 
     void* allocate(std::size_t size);
     bool free(void* block); // false for a block that is not from here
@@ -22,6 +30,7 @@ public:
 
 private:
     Ledger& ledger;
+    Source source;
     std::mutex mutex;
     std::unordered_map<void*, std::size_t> sizes;
 };

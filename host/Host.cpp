@@ -80,6 +80,8 @@ std::vector<std::string> Host::finish() {
     ledger.expectNone(allocator.blocks.count(), "a block of the host's");
     ledger.expectNone(heap.blocks.count(),
                       "a block of a plug-in's own, " + std::to_string(heap.blocks.bytes()) + " bytes in all");
+    ledger.expectNone(heap.taskMemory.count(), "a block of task memory");
+    ledger.expectNone(heap.bstrs.count(), "a BSTR");
     for (const std::int32_t count :
          {references, allocator.references, values.references, lists.references, objectValues.references,
           colors.references, player.references, notifications.references})
