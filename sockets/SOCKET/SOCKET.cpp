@@ -35,7 +35,7 @@ std::optional<int> connectTo(SOCKET socket, ValueView object) {
     const auto* address = static_cast<const sockaddr*>(ReadObjectPointer(object));
     const int length = object.property("sizeof"_name).toInteger();
     // Not every Winsock checks these before it reads.
-    return address && length >= 0 ? connect(socket, address, length) : SOCKET_ERROR;
+    return address && length > 0 ? connect(socket, address, length) : SOCKET_ERROR;
 }
 
 int sendText(SOCKET socket, std::string_view text, int flags) {
