@@ -11,7 +11,7 @@ namespace {
 // Here the record itself is the owner: only Windows knows what each kind of medium holds.
 struct Medium : STGMEDIUM {
     Medium() : STGMEDIUM{} {}
-    ~Medium() { ReleaseStgMedium(this); }
+    ~Medium() { setData(nullptr); }
     Medium(const Medium&) = delete;
     Medium& operator=(const Medium&) = delete;
 
@@ -22,9 +22,17 @@ struct Medium : STGMEDIUM {
         STGMEDIUM copy{};
         if (source && FAILED(CopyStgMedium(static_cast<const STGMEDIUM*>(source), &copy)))
             copy = {}; // what a failed copy holds is still the source's
+        if (holdsScriptsInteger() && tymed & (TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE))
+            hGlobal = nullptr;
+        scriptsInteger = nullptr;
         STGMEDIUM old = std::exchange<STGMEDIUM>(*this, copy);
         ReleaseStgMedium(&old);
     }
+
+    // What a script stored as a handle is never followed as a pointer, whatever Tymed comes to say.
+    bool holdsScriptsInteger() const { return hGlobal == scriptsInteger; }
+
+    HANDLE scriptsInteger = nullptr;
 };
 
 // While Tymed lacks their kind, the accessors of the medium answer void and change nothing.
@@ -36,10 +44,10 @@ std::optional<HANDLE> handle(const STGMEDIUM& medium) {
 
 // The handle that it replaces is not released, and so is the script's again.
 template <TYMED Kind>
-std::optional<bool> setHandle(STGMEDIUM& medium, std::int32_t handle) {
+std::optional<bool> setHandle(Medium& medium, std::int32_t handle) {
     if (!(medium.tymed & Kind))
         return {};
-    medium.hGlobal = pointerFrom<HANDLE>(handle);
+    medium.hGlobal = medium.scriptsInteger = pointerFrom<HANDLE>(handle);
     return true;
 }
 
@@ -50,12 +58,17 @@ void replace(Interface*& held, IUnknown* object) {
 
 template <TYMED Kind, auto Place, const GUID& ClassId>
 struct InterfaceMedium {
-    static Value get(const STGMEDIUM& medium, CScript& script) {
-        return medium.tymed & Kind ? HandOverObject(script, ClassId, medium.*Place) : Value(script);
+    static Value get(const Medium& medium, CScript& script) {
+        if (!(medium.tymed & Kind))
+            return Value(script);
+        return HandOverObject(script, ClassId, medium.holdsScriptsInteger() ? nullptr : medium.*Place);
     }
-    static std::optional<bool> set(STGMEDIUM& medium, IUnknown* object) {
+    static std::optional<bool> set(Medium& medium, IUnknown* object) {
         if (!(medium.tymed & Kind))
             return {};
+        if (medium.holdsScriptsInteger())
+            medium.hGlobal = nullptr;
+        medium.scriptsInteger = nullptr;
         replace(medium.*Place, object);
         return true;
     }

@@ -54,6 +54,19 @@ TEST_F(Medium, FreesAGlobalHandleWhenItGoesButNotOneThatWasReplaced) {
     GlobalFree(first);
 }
 
+TEST_F(Medium, NeverFollowsAHandleAsAPointer) {
+    const auto holdingAHandleAs = [this](TYMED kind) {
+        const Value made = host.create("STGMEDIUM");
+        made.set("Tymed", TYMED_HGLOBAL);
+        made.set("HGlobal", 0x1234);
+        made.set("Tymed", kind);
+        return made;
+    };
+    EXPECT_EQ(holdingAHandleAs(TYMED_ISTREAM)["IStream"]["Pointer"], 0);
+    EXPECT_EQ(holdingAHandleAs(TYMED_ISTORAGE).call("SetIStorage"), 1);
+    EXPECT_EQ(holdingAHandleAs(TYMED_FILE).record<STGMEDIUM>().hGlobal, reinterpret_cast<HANDLE>(0x1234));
+}
+
 TEST_F(Medium, HoldsOneReferenceToAnInterface) {
     const Ref<IStream> stream = newStream();
     const Ref<IStorage> storage = newStorage();

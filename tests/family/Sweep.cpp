@@ -147,10 +147,11 @@ protected:
         }
     }
 
-    // An integer that is taken for an address is the script's responsibility.
+    // An integer that is taken for an address is the script's responsibility. So is a handle: to FindClose,
+    // for one, it is an address.
     static bool isRawAddress(const Access& access, std::size_t position) {
-        return access.kind == Access::Call && position < access.parameterTypes.size() &&
-               access.parameterTypes[position] == "LONG_PTR";
+        return (access.kind == Access::Call || access.name == "handle") &&
+               position < access.parameterTypes.size() && access.parameterTypes[position] == "LONG_PTR";
     }
 
 private:
@@ -225,6 +226,23 @@ TEST_P(Sweep, SurvivesHostileArguments) {
             }
         }
     });
+}
+
+// What one call stores may trip up the next.
+TEST_P(Sweep, SurvivesOneHostileCallAfterAnother) {
+    const std::vector<Access> accesses = listed();
+    for (const Value& value : hostileValues()) {
+        const Value object = host.create(name());
+        for (int round = 0; round < 2; ++round) {
+            for (const Access& access : accesses) {
+                Arguments arguments;
+                while (arguments.size() < access.parameterTypes.size())
+                    arguments.push_back(isRawAddress(access, arguments.size()) ? 0 : value);
+                const Outcome outcome = perform(object, access, arguments);
+                EXPECT_TRUE(outcome.status == Ok || outcome.isUnknownName()) << access.spelling();
+            }
+        }
+    }
 }
 
 // Runs `script` with its first allocation failing, then its second, and so on until it needs no more; each
