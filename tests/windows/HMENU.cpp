@@ -1,0 +1,107 @@
+#include "tests/windows/Window.h"
+
+namespace casement::tests {
+namespace {
+
+class Menu : public XtraTest {
+protected:
+    Menu() {
+        menu.set("handle", addressOf(handle));
+        menu.call("AppendMenu", MF_STRING, 100, "Open");
+        menu.call("AppendMenu", MF_STRING, 101, "Close");
+    }
+    ~Menu() override { DestroyMenu(handle); }
+
+    std::vector<std::wstring> labels() const {
+        std::vector<std::wstring> all;
+        for (int position = 0; position < GetMenuItemCount(handle); ++position) {
+            wchar_t label[32] = L"";
+            GetMenuStringW(handle, position, label, std::size(label), MF_BYPOSITION);
+            all.push_back(label);
+        }
+        return all;
+    }
+
+    HMENU handle = CreatePopupMenu();
+    Value menu = host.create("HMENU");
+};
+
+TEST_F(Menu, IsBuiltAsWindowsReadsItBack) {
+    EXPECT_EQ(menu.call("InsertMenu", 0, MF_BYPOSITION, 7, "새 파일"), 1);
+    EXPECT_EQ(menu.call("AppendMenu", MF_STRING, 102), 1);
+    EXPECT_EQ(menu.call("ModifyMenu", 101, MF_BYCOMMAND, 201, "Quit"), 1);
+    EXPECT_THAT(labels(), ElementsAre(L"새 파일", L"Open", L"Quit", L""));
+    EXPECT_EQ(menu.call("GetMenuItemCount"), 4);
+    EXPECT_EQ(menu.call("GetMenuItemID", 2), 201);
+    EXPECT_EQ(menu.call("GetMenuItemID", 9), -1);
+}
+
+TEST_F(Menu, ChecksItemsAndKeepsADefault) {
+    EXPECT_EQ(menu.call("CheckMenuItem", 100, menu["MF_CHECKED"]), 0);
+    EXPECT_EQ(menu.call("CheckMenuItem", 100, MF_CHECKED), MF_CHECKED);
+    EXPECT_EQ(menu.call("CheckMenuItem", 999, MF_CHECKED), -1);
+    EXPECT_EQ(menu.call("CheckMenuRadioItem", 100, 101, 101, MF_BYCOMMAND), 1);
+    EXPECT_EQ(menu.call("GetMenuState", 100, MF_BYCOMMAND).integer() & MF_CHECKED, 0);
+    EXPECT_EQ(menu.call("GetMenuState", 1, MF_BYPOSITION).integer() & MF_CHECKED, MF_CHECKED);
+
+    EXPECT_EQ(menu.call("GetMenuDefaultItem", 0, 0), -1);
+    EXPECT_EQ(menu.call("SetMenuDefaultItem", 1, 1), 1);
+    EXPECT_EQ(menu.call("GetMenuDefaultItem", 0, 0), 101);
+}
+
+TEST_F(Menu, FillsAMenuInfoIfGivenOne) {
+    EXPECT_EQ(menu.call("SetMenuContextHelpId", 55), 1);
+    EXPECT_EQ(menu.call("GetMenuContextHelpId"), 55);
+
+    const Value info = objectHolding(MENUINFO{sizeof(MENUINFO), MIM_HELPID, 0, 0, nullptr, 0, 0});
+    EXPECT_EQ(menu.call("GetMenuInfo", info), 1);
+    EXPECT_EQ(info.record<MENUINFO>().dwContextHelpID, 55u);
+    EXPECT_EQ(menu.call("GetMenuInfo"), 0);
+}
+
+TEST_F(Menu, HandsOutSubmenusWhichOnlyDeleteMenuDestroys) {
+    const HMENU inner = CreatePopupMenu();
+    menu.call("AppendMenu", MF_POPUP, addressOf(inner), "More");
+    EXPECT_EQ(menu.call("GetSubMenu", 2)["handle"], addressOf(inner));
+    EXPECT_EQ(menu.call("GetSubMenu", 0)["handle"], 0);
+
+    EXPECT_EQ(menu.call("RemoveMenu", 2, MF_BYPOSITION), 1);
+    EXPECT_TRUE(IsMenu(inner));
+    menu.call("AppendMenu", MF_POPUP, addressOf(inner), "More");
+    EXPECT_EQ(menu.call("DeleteMenu", 2, MF_BYPOSITION), 1);
+    EXPECT_FALSE(IsMenu(inner));
+}
+
+TEST_F(Menu, KeepsItsHandleWhenDestroyed) {
+    EXPECT_EQ(menu.call("IsMenu"), 1);
+    EXPECT_EQ(menu.call("DestroyMenu"), 1);
+    EXPECT_EQ(menu.call("IsMenu"), 0);
+    EXPECT_EQ(menu.record<HMENU>(), handle);
+}
+
+using Arguments = std::tuple<HMENU, UINT, int, int, int, HWND, const RECT*>;
+std::vector<Arguments> calls;
+
+// In place of a real pop-up, which would end when any other program on the display took the focus.
+BOOL WINAPI chooseClose(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect) {
+    calls.emplace_back(menu, flags, x, y, reserved, owner, rect);
+    return 101;
+}
+
+TEST_F(Menu, IsTrackedOnlyForAWindow) {
+    calls.clear();
+    const ImportSwap swap(host.module("HMENU").handle(), "TrackPopupMenu", chooseClose);
+
+    for (const Value& noWindow : {Void, Value(5), objectAt(nullptr), objectHolding(HWND{})})
+        EXPECT_EQ(menu.call("TrackPopupMenu", TPM_RETURNCMD, 3, 4, noWindow), 0) << noWindow;
+
+    const HWND window = GetDesktopWindow();
+    const Value rect = host.create("RECT");
+    EXPECT_EQ(menu.call("TrackPopupMenu", TPM_RETURNCMD, 3, -4, companion("HWND", &window), rect), 101);
+    menu.call("TrackPopupMenu", 0, 0, 0, companion("HWND", &window));
+    EXPECT_THAT(calls, ElementsAre(Arguments(handle, TPM_RETURNCMD, 3, -4, 0, window, &rect.record<RECT>()),
+                                   Arguments(handle, 0, 0, 0, 0, window, nullptr)));
+}
+
+} // namespace
+} // namespace casement::tests

@@ -1,0 +1,102 @@
+#include "tests/support/XtraTest.h"
+
+#include <shellapi.h>
+
+namespace casement::tests {
+namespace {
+
+class ShellExecution : public XtraTest {
+protected:
+    static constexpr std::pair<const char*, LPCWSTR SHELLEXECUTEINFOW::*> Texts[] = {
+        {"Verb", &SHELLEXECUTEINFOW::lpVerb},
+        {"File", &SHELLEXECUTEINFOW::lpFile},
+        {"Parameters", &SHELLEXECUTEINFOW::lpParameters},
+        {"Directory", &SHELLEXECUTEINFOW::lpDirectory},
+        {"Class", &SHELLEXECUTEINFOW::lpClass},
+    };
+
+    Value info = host.create("SHELLEXECUTEINFO");
+    SHELLEXECUTEINFOW& record = info.record<SHELLEXECUTEINFOW>();
+};
+
+TEST_F(ShellExecution, StartsAProgramAndKeepsItsProcess) {
+    info.set("Mask", info["SEE_MASK_NOCLOSEPROCESS"].integer() | SEE_MASK_NO_CONSOLE | SEE_MASK_FLAG_NO_UI);
+    info.set("Verb", "open");
+    info.set("File", "cmd.exe");
+    info.set("Parameters", "/c exit 42");
+    ASSERT_TRUE(ShellExecuteExW(&record));
+    EXPECT_GT(info["hInstApp"].record<int>(), 32);
+
+    const HANDLE process = record.hProcess;
+    info = Void; // which must not close it
+    ASSERT_EQ(WaitForSingleObject(process, 120'000), WAIT_OBJECT_0);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process, &exitCode);
+    EXPECT_EQ(exitCode, 42u);
+    CloseHandle(process);
+}
+
+TEST_F(ShellExecution, HasTheFieldsOfTheRecord) {
+    using R = SHELLEXECUTEINFOW;
+    expectFields(info, sizeof(R),
+                 {FIELD_CASE("Size", R, cbSize), FIELD_CASE("Mask", R, fMask), FIELD_CASE("Show", R, nShow)});
+    EXPECT_STATUS(info["HotKey"], ErrUnknownProperty);
+}
+
+TEST_F(ShellExecution, ExchangesHandlesAsObjects) {
+    const std::tuple<const char*, const char*, const void*> handles[] = {
+        {"hwnd", "HWND", &record.hwnd},
+        {"hInstApp", "INSTANCE", &record.hInstApp},
+        {"hkeyClass", "HKEY", &record.hkeyClass},
+    };
+    for (const auto& [property, type, field] : handles) {
+        SCOPED_TRACE(property);
+        info.set(property, objectHolding(0x1234));
+        info.set(property, 5);
+        EXPECT_EQ(*static_cast<const int*>(field), 0x1234);
+        EXPECT_EQ(info[property].typeName(), symbolOf(type));
+        EXPECT_EQ(info[property].record<int>(), 0x1234);
+    }
+
+    info.set("hProcess", objectHolding(GetCurrentProcess()));
+    EXPECT_EQ(record.hProcess, GetCurrentProcess());
+    host.lackClass(HandleClass);
+    EXPECT_EQ(info["hProcess"], Void);
+}
+
+TEST_F(ShellExecution, NeverCutsACommand) {
+    for (const auto& [property, field] : Texts) {
+        SCOPED_TRACE(property);
+        info.set(property, std::string(259, 'x'));
+        EXPECT_EQ(record.*field, std::wstring(259, L'x'));
+        info.set(property, std::string(260, 'x'));
+        EXPECT_EQ(info[property], "");
+
+        std::fill_n(const_cast<wchar_t*>(record.*field), 260, L'y');
+    }
+    EXPECT_EQ(info["Verb"], std::string(260, 'y')) << "reading ends with the buffer";
+}
+
+TEST_F(ShellExecution, CopiesTheTextsOfAnotherRecordOrItsOwn) {
+    const std::wstring tooLong(260, L'x');
+    info.set("Parameters", "old");
+    info.set("Directory", "old");
+    SHELLEXECUTEINFOW source{};
+    source.dwHotKey = 7;
+    source.lpFile = L"show.exe";
+    source.lpDirectory = tooLong.c_str();
+    const SHELLEXECUTEINFOW before = record;
+
+    for (const SHELLEXECUTEINFOW* from : {&source, &record}) {
+        info.setData(from);
+        EXPECT_EQ(info["File"], "show.exe");
+        EXPECT_EQ(info["Parameters"], "");
+        EXPECT_EQ(info["Directory"], "");
+        EXPECT_EQ(record.dwHotKey, 7u);
+        for (const auto& [property, field] : Texts)
+            EXPECT_EQ(record.*field, before.*field) << property;
+    }
+}
+
+} // namespace
+} // namespace casement::tests

@@ -1,0 +1,19 @@
+// What the tests of this group share.
+#pragma once
+
+#include "tests/support/XtraTest.h"
+
+#include <memory>
+
+namespace casement::tests {
+
+// Destroyed when it goes.
+using Window = std::unique_ptr<HWND__, decltype([](HWND window) { DestroyWindow(window); })>;
+
+// Hidden and without a frame, so its client area starts at (x, y) on the screen.
+inline Window windowOf(const wchar_t* className, int x = 0, int y = 0, DWORD style = 0) {
+    return Window(CreateWindowExW(0, className, L"", WS_POPUP | style, x, y, 200, 200, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr));
+}
+
+} // namespace casement::tests
