@@ -197,5 +197,16 @@ TEST_F(FileDialog, CopiesARecordWithAShortFilterOrNoBuffers) {
     EXPECT_EQ(dialog["Filter"], listOf());
 }
 
+TEST_F(FileDialog, StaysAsItWasWithoutMemoryForACopy) {
+    dialog.set("File", "kept");
+    const OPENFILENAMEW source{};
+    for (const int allowed : {0, 1}) {
+        host.ledger.failAllocation(allowed, true);
+        EXPECT_STATUS(dialog.setData(&source), ErrNoMemory);
+        host.ledger.stopFailing();
+        EXPECT_STREQ(record.lpstrFile, L"kept");
+    }
+}
+
 } // namespace
 } // namespace casement::tests

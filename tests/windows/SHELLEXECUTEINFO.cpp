@@ -27,8 +27,8 @@ TEST_F(ShellExecution, StartsAProgramAndKeepsItsProcess) {
     ASSERT_TRUE(ShellExecuteExW(&record));
     EXPECT_GT(info["hInstApp"].record<int>(), 32);
 
-    const HANDLE process = record.hProcess;
-    info = Void; // which must not close it
+    const HANDLE process = info["hProcess"]["handle"].address<HANDLE>();
+    info = Void; // neither object may close it
     ASSERT_EQ(WaitForSingleObject(process, 120'000), WAIT_OBJECT_0);
     DWORD exitCode = 0;
     GetExitCodeProcess(process, &exitCode);
@@ -48,6 +48,7 @@ TEST_F(ShellExecution, ExchangesHandlesAsObjects) {
         {"hwnd", "HWND", &record.hwnd},
         {"hInstApp", "INSTANCE", &record.hInstApp},
         {"hkeyClass", "HKEY", &record.hkeyClass},
+        {"hProcess", "HANDLE", &record.hProcess},
     };
     for (const auto& [property, type, field] : handles) {
         SCOPED_TRACE(property);
@@ -57,11 +58,6 @@ TEST_F(ShellExecution, ExchangesHandlesAsObjects) {
         EXPECT_EQ(info[property].typeName(), symbolOf(type));
         EXPECT_EQ(info[property].record<int>(), 0x1234);
     }
-
-    info.set("hProcess", objectHolding(GetCurrentProcess()));
-    EXPECT_EQ(record.hProcess, GetCurrentProcess());
-    host.lackClass(HandleClass);
-    EXPECT_EQ(info["hProcess"], Void);
 }
 
 TEST_F(ShellExecution, NeverCutsACommand) {
