@@ -49,6 +49,12 @@ TEST_F(Menu, ChecksItemsAndKeepsADefault) {
     EXPECT_EQ(menu.call("GetMenuDefaultItem", 0, 0), 101);
 }
 
+TEST_F(Menu, ARadioGroupWithoutALastItemDoesNotHang) {
+    EXPECT_EQ(menu.call("CheckMenuRadioItem", -1, -1, 101, MF_BYCOMMAND), 0);
+    EXPECT_EQ(menu.call("CheckMenuRadioItem", 100, -1, 101, MF_BYCOMMAND), 1);
+    EXPECT_TRUE(GetMenuState(handle, 101, MF_BYCOMMAND) & MF_CHECKED);
+}
+
 TEST_F(Menu, FillsAMenuInfoIfGivenOne) {
     EXPECT_EQ(menu.call("SetMenuContextHelpId", 55), 1);
     EXPECT_EQ(menu.call("GetMenuContextHelpId"), 55);

@@ -11,6 +11,13 @@ int trackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner, const RECT*
     return owner ? TrackPopupMenu(menu, flags, x, y, 0, owner, rect) : 0;
 }
 
+// Windows looks up every number in the range, and never ends if the last is -1, which is what GetMenuItemID
+// answers for a submenu. Commands are 16 bits wide, so no group needs a longer range than that.
+BOOL checkMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
+    const auto end = std::min<std::uint64_t>({last, std::uint64_t{first} + MAXWORD, UINT_MAX - 1});
+    return CheckMenuRadioItem(menu, first, static_cast<UINT>(end), check, flags);
+}
+
 // An item is always given as a text, so MF_BITMAP and MF_OWNERDRAW cannot carry a bitmap or item data.
 constexpr Member<Menu> members[] = {
     field<&Menu::handle>("handle"),
@@ -21,7 +28,7 @@ constexpr Member<Menu> members[] = {
     method<&::RemoveMenu>("RemoveMenu(position:UINT, flags:UINT):BOOL"),
     method<&::ModifyMenuW>("ModifyMenu(position:UINT, flags:UINT, newId:UINT_PTR, text:STRING):BOOL"),
     method<&::GetSubMenu>("GetSubMenu(pos:int):HMENU"),
-    method<&::CheckMenuRadioItem>("CheckMenuRadioItem(first:UINT, last:UINT, check:UINT, flags:UINT):BOOL"),
+    method<&checkMenuRadioItem>("CheckMenuRadioItem(first:UINT, last:UINT, check:UINT, flags:UINT):BOOL"),
     method<&::CheckMenuItem>("CheckMenuItem(id:UINT, check:UINT):DWORD"),
     method<&::GetMenuContextHelpId>("GetMenuContextHelpId():DWORD"),
     method<&::GetMenuState>("GetMenuState(id:UINT, flags:UINT):UINT"),
