@@ -50,12 +50,19 @@ void measureCalls(Host& host) {
         return makeInteger();
     };
 
-    rect["left"]; // warms the module
+    const Value key = host.create("KEYBDINPUT");
+    key["Vk"]; // the first call into each module makes its symbols
+    rect["left"];
     const std::size_t symbolsBefore = host.values.symbolsAsked;
     reportAtMost("reading an integer field, against the host call that makes its result",
                  race(repeated(host, reading(rect, "left")), repeated(host, makeInteger)).ratio(), 2.0);
     reportAtMost("OffsetRect, against the host calls for its arguments and result",
                  race(repeated(host, offsetRect), repeated(host, hostCallsOfOffsetRect)).ratio(), 1.5);
+    reportAtMost(
+        "KEYBDINPUT's last constant, against its first",
+        race(repeated(host, reading(key, "INPUT_HARDWARE")), repeated(host, reading(key, "VK_LBUTTON")))
+            .ratio(),
+        1.5);
     reportAtMost("symbols asked of the host during those", host.values.symbolsAsked - symbolsBefore, 0, "");
 }
 

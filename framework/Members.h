@@ -59,29 +59,29 @@ consteval auto field(const char* entry, Route route = Route::Direct) {
         return Unbound<&Field::get, nullptr>{entry, route};
 }
 
-// A property that functions read and write. The reader's arguments are the index values.
-template <auto Get, auto Set = nullptr>
+// A property that functions read and write. The reader's arguments are the index values. A field may stand
+// for the reader, or for both.
+template <auto FieldOrGet, auto Set = nullptr>
 consteval auto property(const char* entry, Route route = Route::Direct) {
-    return Unbound<Get, Set>{entry, route};
+    if constexpr (!NamesField<FieldOrGet>)
+        return Unbound<FieldOrGet, Set>{entry, route};
+    else if constexpr (std::is_null_pointer_v<decltype(Set)>)
+        return field<FieldOrGet>(entry, route);
+    else
+        return Unbound<&decltype(fieldAt<FieldOrGet>())::get, Set>{entry, route};
 }
 
-// A property whose write behaves as a call of a method that has a row of its own.
-template <auto Get, auto Set>
+// The same, where a write behaves as a call of a method that has a row of its own.
+template <auto FieldOrGet, auto Set = nullptr>
 consteval auto forwarded(const char* entry) {
-    return property<Get, Set>(entry, Route::Forwarded);
+    return property<FieldOrGet, Set>(entry, Route::Forwarded);
 }
 
-// A property with its two methods: "+Year:WORD" gives Year, GetYear and SetYear. Takes a field, or a
-// reader and perhaps a writer. A Set method that has nothing to answer answers 1, unless the plug-in
-// declares VoidSetters.
+// The same with its two methods: "+Year:WORD" gives Year, GetYear and SetYear. A Set method that has nothing
+// to answer answers 1, unless the plug-in declares VoidSetters.
 template <auto FieldOrGet, auto Set = nullptr>
 consteval auto accessors(const char* entry) {
-    if constexpr (!NamesField<FieldOrGet>)
-        return property<FieldOrGet, Set>(entry, Route::Accessors);
-    else if constexpr (std::is_null_pointer_v<decltype(Set)>)
-        return field<FieldOrGet>(entry, Route::Accessors);
-    else
-        return property<&decltype(fieldAt<FieldOrGet>())::get, Set>(entry, Route::Accessors);
+    return property<FieldOrGet, Set>(entry, Route::Accessors);
 }
 
 // A read-only integer property.

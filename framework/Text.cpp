@@ -2,6 +2,7 @@
 
 #include "framework/IconvString.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace casement {

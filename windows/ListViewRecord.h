@@ -34,7 +34,6 @@ public:
         own.attachTo(*this);
     }
 
-    int capacity() const { return this->cchTextMax; }
     void setCapacity(int capacity) { own.setCapacity(*this, capacity); }
 
 private:

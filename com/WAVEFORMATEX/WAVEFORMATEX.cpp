@@ -1,15 +1,16 @@
 // WAVEFORMATEX: an audio format, followed by the extra bytes that its Size announces. Pointer changes
 // whenever Size is set.
 #include "com/WaveFormats.h"
-
-#include <vector>
+#include "framework/OwnedBlock.h"
 
 namespace casement {
 namespace {
 
-class WaveFormat {
+class WaveFormat : public OwnedBlock {
 public:
-    WAVEFORMATEX& record() { return *reinterpret_cast<WAVEFORMATEX*>(block.data()); }
+    WaveFormat() { replace(sizeof(WAVEFORMATEX)); }
+
+    WAVEFORMATEX& record() { return *as<WAVEFORMATEX>(); }
 
     void setData(const void* source) {
         static constexpr WAVEFORMATEX Empty{};
@@ -22,16 +23,12 @@ public:
 private:
     // Extra bytes that the source lacks are zero.
     void rebuild(const WAVEFORMATEX& source, WORD extraBytes) {
-        std::vector<BYTE> rebuilt(sizeof source + extraBytes);
         std::size_t kept = sizeof source + std::min(source.cbSize, extraBytes);
         if (&source == &record()) // whose cbSize others can write through Pointer
-            kept = std::min(kept, block.size());
-        std::memcpy(rebuilt.data(), &source, kept);
-        block = std::move(rebuilt);
+            kept = std::min(kept, size());
+        replace(sizeof source + extraBytes, &source, kept);
         record().cbSize = extraBytes;
     }
-
-    std::vector<BYTE> block = std::vector<BYTE>(sizeof(WAVEFORMATEX));
 };
 
 constexpr Member<WaveFormat> methods[] = {

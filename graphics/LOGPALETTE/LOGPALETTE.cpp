@@ -1,37 +1,32 @@
 // LOGPALETTE: a logical palette of any length. A new object holds none, until NumEntries is set.
+#include "framework/OwnedBlock.h"
 #include "framework/Xtra.h"
-
-#include <vector>
 
 namespace casement {
 namespace {
 
-class Palette {
+class Palette : public OwnedBlock {
 public:
     void setData(const void* source) {
-        if (source == block) // its count may have been raised through Pointer, so it is not measured again
+        if (source == block()) // its count may have been raised through Pointer, so it is not measured again
             return;
-        const auto* first = static_cast<const std::byte*>(source);
-        const std::size_t size = source ? sizeFor(static_cast<const LOGPALETTE*>(source)->palNumEntries) : 0;
-        hold({first, first + size});
+        const std::size_t bytes = source ? sizeFor(static_cast<const LOGPALETTE*>(source)->palNumEntries) : 0;
+        replace(bytes, source, bytes);
     }
 
-    const void* pointer() const { return block; }
-    const void* pointerCell() const { return &shownBlock; }
-
-    WORD version() const { return block ? block->palVersion : 0; }
-    WORD numEntries() const { return block ? block->palNumEntries : 0; }
+    WORD version() const { return block() ? block()->palVersion : 0; }
+    WORD numEntries() const { return block() ? block()->palNumEntries : 0; }
 
     bool setVersion(WORD version) {
-        if (block)
-            block->palVersion = version;
-        return block != nullptr;
+        if (block())
+            block()->palVersion = version;
+        return block() != nullptr;
     }
 
     // Starts afresh: the version and every entry are 0.
     void setNumEntries(WORD count) {
-        hold(std::vector<std::byte>(sizeFor(count)));
-        block->palNumEntries = count;
+        replace(sizeFor(count));
+        block()->palNumEntries = count;
     }
 
     std::optional<LingoColor> color(std::size_t index) const {
@@ -55,20 +50,13 @@ private:
         return offsetof(LOGPALETTE, palPalEntry) + count * sizeof(PALETTEENTRY);
     }
 
-    void hold(std::vector<std::byte> newBytes) {
-        bytes = std::move(newBytes);
-        shownBlock = block = bytes.empty() ? nullptr : reinterpret_cast<LOGPALETTE*>(bytes.data());
-    }
+    LOGPALETTE* block() const { return as<LOGPALETTE>(); }
 
     // Null outside what was allocated, whatever palNumEntries has come to say.
     PALETTEENTRY* entryAt(std::size_t index) const {
-        const std::size_t count = block ? (bytes.size() - sizeFor(0)) / sizeof(PALETTEENTRY) : 0;
-        return index < count ? block->palPalEntry + index : nullptr;
+        const std::size_t count = block() ? (size() - sizeFor(0)) / sizeof(PALETTEENTRY) : 0;
+        return index < count ? as<PALETTEENTRY>() + 1 + index : nullptr; // the header is as long as an entry
     }
-
-    std::vector<std::byte> bytes;
-    LOGPALETTE* block = nullptr;      // in `bytes`
-    LOGPALETTE* shownBlock = nullptr; // a copy for PPointer, through which others can write
 };
 
 constexpr Member<Palette> members[] = {

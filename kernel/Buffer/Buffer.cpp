@@ -96,7 +96,7 @@ constexpr Member<OwnedBuffer> members[] = {
 
 constinit Declaration xtra = declare<members>({
     .name = "Buffer",
-    .typeName = "Velquist", // scripts may test for it
+    .typeName = "Velquist", // deliberately not its Lingo name
     .XtraClassId = guid("{AC4C076B-2A80-48DE-9042-A4F2F2B4E3A5}"),
     .RegisterClassId = guid("{115D10B2-3E31-4338-8F0E-CA679ACDE089}"),
     .protocol = StyleB + PutForwarded,

@@ -1,33 +1,23 @@
 // Char: a zero-terminated 8-bit text, whose Pointer gives its bytes to other plug-ins.
+#include "framework/OwnedBlock.h"
 #include "framework/Xtra.h"
-
-#include <vector>
 
 namespace casement {
 namespace {
 
-class OwnedText {
-public:
-    const void* pointer() const { return address; }
-    const void* pointerCell() const { return &address; }
-
+struct OwnedText : OwnedBlock {
     void setData(const void* source) {
-        const auto* text = static_cast<const char*>(source);
-        bytes = text ? std::vector(text, text + std::strlen(text) + 1) : std::vector<char>();
-        address = text ? bytes.data() : nullptr;
+        const std::size_t bytes = source ? std::strlen(static_cast<const char*>(source)) + 1 : 0;
+        replace(bytes, source, bytes);
     }
 
     // Always as the system's code page, even if it was made as UTF-8. A read may have overwritten the zero.
-    std::string_view text() const { return textIn(bytes); }
+    std::string_view text() const { return textIn(std::span(as<char>(), size())); }
 
     std::size_t setText(const char* text) {
         setData(text);
-        return bytes.size() - 1;
+        return size() - 1;
     }
-
-private:
-    std::vector<char> bytes;
-    const char* address = nullptr; // of the bytes, for PPointer to point at
 };
 
 template <class Unit>

@@ -1,6 +1,5 @@
 // HANDLE: a file, printer, event, mutex, semaphore, search, thread, process or image. The object does not
-// know which, and never closes it. The memory of an overlapped transfer is the script's to keep until it
-// ends.
+// know which, and never closes it. A script must keep the memory of an overlapped transfer until it ends.
 #include "framework/Xtra.h"
 #include "kernel/BUFFER_BASIC.h"
 #include "kernel/HANDLE/Spooler.h"
@@ -141,7 +140,7 @@ constexpr Member<Handle<HANDLE>> members[] = {
     method<&::ReleaseSemaphore>("ReleaseSemaphore(releaseCount:LONG, previousCount:LONG*):BOOL"),
     method<&::WaitForInputIdle>("WaitForInputIdle(milliseconds:DWORD):DWORD"),
 
-    field<&Handle<HANDLE>::handle>("handle"),
+    field<&Handle<HANDLE>::handle>("handle"), // listed in the common block
 
     DWORD_CONSTANT(FILE_TYPE_UNKNOWN),
     DWORD_CONSTANT(FILE_TYPE_DISK),

@@ -20,7 +20,7 @@ constexpr Member<WSADATA> members[] = {
     field<&WSADATA::wHighVersion>("+HighVersion:WORD"),
     field<&WSADATA::szDescription>("+Description:STRING"),
     field<&WSADATA::szSystemStatus>("+SystemStatus:STRING"),
-    property<&TextPointerField<&WSADATA::lpVendorInfo>::get, &setVendorInfo>("+VendorInfo:STRING"),
+    property<&WSADATA::lpVendorInfo, &setVendorInfo>("+VendorInfo:STRING"),
     field<&WSADATA::iMaxSockets>("+MaxSockets:unsigned short"),
     field<&WSADATA::iMaxUdpDg>("+MaxUdpDg:unsigned short"),
     constant<sizeof(WSADATA)>("-SizeOf:int"),

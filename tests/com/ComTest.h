@@ -20,11 +20,6 @@ inline Bytes bytesOf(const auto& record) {
     return bytesAt(&record, sizeof record);
 }
 
-inline ULONG referencesTo(IUnknown& object) {
-    object.AddRef();
-    return object.Release();
-}
-
 inline Ref<IStream> newStream() {
     IStream* stream = nullptr;
     EXPECT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);

@@ -2,6 +2,7 @@
 // driven by its own interface text. As in every test, it must then leave nothing behind and unload.
 #include "tests/family/EveryXtra.h"
 #include "tests/family/InterfaceText.h"
+#include "tests/support/Scratch.h"
 
 #include <cmath>
 #include <list>
@@ -117,14 +118,8 @@ protected:
     }
 
     // Some methods write and delete the files that their arguments name.
-    void SetUp() override {
-        std::filesystem::create_directories(scratch);
-        std::filesystem::current_path(scratch);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(scratch.parent_path());
-        std::filesystem::remove_all(scratch);
-    }
+    void SetUp() override { std::filesystem::current_path(scratch.path()); }
+    void TearDown() override { std::filesystem::current_path(scratch.path().parent_path()); }
 
     std::vector<Access> listed() {
         const Value object = host.create(name());
@@ -189,8 +184,7 @@ private:
     std::list<ImportSwap> swaps;
     const std::vector<std::string> xtras = installedXtras();
     const std::vector<char> zeros = std::vector<char>(4096);
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path() / ("sweep" + std::to_string(GetCurrentProcessId()));
+    const Scratch scratch;
 };
 
 TEST_P(Sweep, AnswersWhatItLists) {

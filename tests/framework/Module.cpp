@@ -10,11 +10,6 @@ namespace {
 
 constexpr GUID RegisterClass = guid("{C6716F17-5025-4CD4-BA33-656C15B958D5}");
 
-std::uint32_t referencesTo(IMoaUnknown& object) {
-    object.AddRef();
-    return object.Release();
-}
-
 class ModuleProtocol : public XtraTest {
 protected:
     Module& module = host.module("FILETIME");

@@ -1,5 +1,5 @@
 // HANDLE on files, pipes, searches, synchronisation objects and images. Printers.cpp has the rest.
-#include "tests/kernel/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/XtraTest.h"
 
 #include <winioctl.h>

@@ -1,5 +1,5 @@
 // HANDLE on printers: one of Wine's, and a pretended one for the jobs and failures that Wine cannot show.
-#include "tests/kernel/Scratch.h"
+#include "tests/support/Scratch.h"
 #include "tests/support/XtraTest.h"
 
 #include <winspool.h>

@@ -40,6 +40,12 @@ protected:
 // EXPECT_STATUS(rect["width"], ErrUnknownProperty)
 #define EXPECT_STATUS(script, status) EXPECT_EQ(statusOf([&] { script; }), status) << #script
 
+// Of one of the host's interfaces or of COM's.
+std::uint32_t referencesTo(auto& object) {
+    object.AddRef();
+    return object.Release();
+}
+
 // An integer property, and where the SDK's own struct has it.
 struct FieldCase {
     const char* property;

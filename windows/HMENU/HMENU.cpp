@@ -4,8 +4,6 @@
 namespace casement {
 namespace {
 
-using Menu = Handle<HMENU>;
-
 // With TPM_RETURNCMD the answer is the id of the chosen item.
 int trackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner, const RECT* rect) {
     return owner ? TrackPopupMenu(menu, flags, x, y, 0, owner, rect) : 0;
@@ -19,8 +17,8 @@ BOOL checkMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flag
 }
 
 // An item is always given as a text, so MF_BITMAP and MF_OWNERDRAW cannot carry a bitmap or item data.
-constexpr Member<Menu> members[] = {
-    field<&Menu::handle>("handle"),
+constexpr Member<Handle<HMENU>> members[] = {
+    field<&Handle<HMENU>::handle>("handle"), // listed in the common block
 
     method<&trackPopupMenu>("TrackPopupMenu(flags:UINT, x:int, y:int, hwnd:HWND,rect:RECT):BOOL"),
     method<&::SetMenuDefaultItem>("SetMenuDefaultItem(item:UINT, byPos:UINT):BOOL"),

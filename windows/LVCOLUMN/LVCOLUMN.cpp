@@ -16,7 +16,7 @@ constexpr Member<Column> members[] = {
     field<&Column::cx>("+cx:int"),
     listed("+mask:int"), // the text has this twice, and no fmt
     property<&Column::text, &Column::setText>("+pszText:STRING"),
-    property<&Column::capacity, &Column::setCapacity>("+cchTextMax:int"),
+    property<&Column::cchTextMax, &Column::setCapacity>("+cchTextMax:int"),
     field<&Column::iSubItem>("+iSubItem:int"),
     field<&Column::iImage>("+iImage:int"),
     field<&Column::iOrder>("+iOrder:int"),

@@ -16,7 +16,7 @@ constexpr Member<Item> members[] = {
     field<&Item::iSubItem>("+iSubItem:int"),
     field<&Item::state>("+state:UINT"),
     field<&Item::stateMask>("+stateMask:UINT"),
-    property<&Item::capacity, &Item::setCapacity>("+cchTextMax:int"),
+    property<&Item::cchTextMax, &Item::setCapacity>("+cchTextMax:int"),
     field<&Item::iImage>("+iImage:int"),
     field<&Item::lParam>("+lParam:LPARAM"),
     field<&Item::iIndent>("+iIndent:int"),

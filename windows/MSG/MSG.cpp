@@ -13,7 +13,7 @@ void setPoint(MSG& message, ValueView value) {
     message.pt = {.x = given.horizontal, .y = given.vertical};
 }
 
-constexpr const char* CommonBlock[] = {
+constexpr const char* commonBlock[] = {
     "Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
     "GetPointer():int",   "+Directorcode:STRING",     "-Pointer:int",
 };
@@ -48,7 +48,7 @@ constinit Declaration xtra = declare<members>({
     .XtraClassId = guid("{DE03F961-00EE-450E-B7B2-1C35D8B2B407}"),
     .RegisterClassId = guid("{0134371F-C7EB-4EF4-BFE6-17BF5AB80D24}"),
     .protocol = StyleA + VoidSetters,
-    .commonBlock = CommonBlock,
+    .commonBlock = commonBlock,
 });
 
 } // namespace casement

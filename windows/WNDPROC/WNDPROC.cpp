@@ -91,7 +91,7 @@ struct Redirector {
     }
 };
 
-constexpr const char* CommonBlock[] = {
+constexpr const char* commonBlock[] = {
     "Interface():STRING",
     "GetDirectorCode():STRING",
     "SetDirectorCode(code:STRING):void",
@@ -114,7 +114,7 @@ constinit Declaration xtra = declare<members>({
     .XtraClassId = guid("{92071883-4419-4786-8BDA-B45B3D24A7FF}"),
     .RegisterClassId = guid("{B083A799-08BF-43D8-8A71-A41D231C5E8B}"),
     .protocol = StyleB - InterfaceProperty - PointerProperty + DirectorCodeForwarded,
-    .commonBlock = CommonBlock,
+    .commonBlock = commonBlock,
 });
 
 } // namespace casement

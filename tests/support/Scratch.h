@@ -15,6 +15,7 @@ public:
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
+    const std::filesystem::path& path() const { return folder; }
     std::filesystem::path operator/(const wchar_t* name) const { return folder / name; }
 
     std::string contentOf(const wchar_t* name) const {
@@ -24,7 +25,7 @@ public:
 
 private:
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kernel" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::temp_directory_path() / ("casement" + std::to_string(GetCurrentProcessId()));
 };
 
 } // namespace casement::tests
