@@ -5,10 +5,12 @@
 namespace casement::bench {
 namespace {
 
+constexpr int Rounds = 100;
+
 // A piece of work that repeats a step, and releases the value that the step makes as the host would.
 auto repeated(Host& host, auto step) {
     return [&host, step] {
-        for (int i = 0; i < 100'000; ++i) {
+        for (int i = 0; i < 10'000; ++i) {
             LingoValue result = step();
             host.store.release(result);
         }
@@ -55,14 +57,16 @@ void measureCalls(Host& host) {
     rect["left"];
     const std::size_t symbolsBefore = host.values.symbolsAsked;
     reportAtMost("reading an integer field, against the host call that makes its result",
-                 race(repeated(host, reading(rect, "left")), repeated(host, makeInteger)).ratio(), 2.0);
+                 race(repeated(host, reading(rect, "left")), repeated(host, makeInteger), Rounds).ratio(),
+                 2.0);
     reportAtMost("OffsetRect, against the host calls for its arguments and result",
-                 race(repeated(host, offsetRect), repeated(host, hostCallsOfOffsetRect)).ratio(), 1.5);
-    reportAtMost(
-        "KEYBDINPUT's last constant, against its first",
-        race(repeated(host, reading(key, "INPUT_HARDWARE")), repeated(host, reading(key, "VK_LBUTTON")))
-            .ratio(),
-        1.5);
+                 race(repeated(host, offsetRect), repeated(host, hostCallsOfOffsetRect), Rounds).ratio(),
+                 1.5);
+    reportAtMost("KEYBDINPUT's last constant, against its first",
+                 race(repeated(host, reading(key, "INPUT_HARDWARE")),
+                      repeated(host, reading(key, "VK_LBUTTON")), Rounds)
+                     .ratio(),
+                 1.5);
     reportAtMost("symbols asked of the host during those", host.values.symbolsAsked - symbolsBefore, 0, "");
 }
 

@@ -64,8 +64,10 @@ struct RequiredArgument {
 //   ValueView                      any value                              void
 //   optional<ValueView>            any value                              empty only when missing
 //   CScript&                       no argument: it is the object called
+//
+// Flattened, so that an argument costs one call of ours beside those of the host.
 template <class Parameter>
-auto takeArgument(Call& call) {
+[[gnu::flatten]] auto takeArgument(Call& call) {
     using T = std::remove_cvref_t<Parameter>;
     if constexpr (std::same_as<T, CScript>) {
         return std::ref(call.script);

@@ -54,7 +54,7 @@ void addRow(SymbolTable& table, const MoaUtils& utils, const Row& row) {
 // Symbols outlive the module, so the first call into any object fills this for all of them.
 SymbolTable symbolTable;
 
-[[gnu::cold]] void fillSymbolTable(const MoaUtils& utils) {
+[[gnu::noinline]] void fillSymbolTable(const MoaUtils& utils) {
     SymbolTable table; // kept only if it gets complete
     for (const Row& row : commonRows())
         addRow(table, utils, row);
@@ -63,7 +63,7 @@ SymbolTable symbolTable;
     symbolTable = std::move(table);
 }
 
-inline const Answers& answersTo(CScript& script, LingoSymbol name) {
+const Answers& answersTo(CScript& script, LingoSymbol name) {
     static constexpr Answers Nothing;
     if (symbolTable.empty())
         fillSymbolTable(script.utils);
@@ -77,7 +77,8 @@ Values passedOn(Values indexes) {
 
 } // namespace
 
-Status readProperty(CScript& script, LingoSymbol name, Values indexes, LingoValue& result) {
+// Flattened, like callMethod: the lookup costs less than calling it would.
+[[gnu::flatten]] Status readProperty(CScript& script, LingoSymbol name, Values indexes, LingoValue& result) {
     const Answers& answers = answersTo(script, name);
     if (!answers.read)
         return ErrUnknownProperty;
@@ -98,7 +99,7 @@ Status writeProperty(CScript& script, LingoSymbol name, Values indexes, const Li
     return Ok;
 }
 
-Status callMethod(CScript& script, LingoSymbol name, Values arguments, LingoValue& result) {
+[[gnu::flatten]] Status callMethod(CScript& script, LingoSymbol name, Values arguments, LingoValue& result) {
     const Answers& answers = answersTo(script, name);
     if (!answers.method)
         return ErrUnknownHandler;

@@ -49,23 +49,11 @@ void require(CScript& script) {
 
 } // namespace
 
-bool ValueView::is(ValueType type) const {
-    if (value.isVoid())
-        return false;
-    ValueType actual{};
-    check(owner->utils.TypeOfValue(value, actual));
-    return actual == type;
-}
-
 bool ValueView::isObject() const {
     bool answer = false;
     if (!value.isVoid())
         check(owner->utils.IsObjectValue(value, answer));
     return answer;
-}
-
-std::optional<std::int32_t> ValueView::integer() const {
-    return readIf(is(ValueType::Integer), *this, &MoaUtils::IntegerFromValue);
 }
 
 std::int32_t ValueView::toInteger() const {

@@ -49,6 +49,23 @@ protected:
     LingoValue value;
 };
 
+// Inline, because most arguments of most calls come through these two.
+
+inline bool ValueView::is(ValueType type) const {
+    ValueType actual{};
+    if (!value.isVoid())
+        check(owner->utils.TypeOfValue(value, actual));
+    return actual == type;
+}
+
+inline std::optional<std::int32_t> ValueView::integer() const {
+    if (!is(ValueType::Integer))
+        return {};
+    std::int32_t result = 0;
+    check(owner->utils.IntegerFromValue(value, result));
+    return result;
+}
+
 // A value that we own, until it is given away with release().
 class Value : public ValueView {
 public:
