@@ -21,17 +21,25 @@ using RecordOf = std::remove_pointer_t<typename decltype(placeOf(Place))::first_
 template <auto Place>
 using TypeOf = std::remove_pointer_t<typename decltype(placeOf(Place))::second_type>;
 
-// Bytewise, because packed records put their fields at odd addresses.
+// Without a type, and copied bytewise, because packed records put their fields at odd addresses.
+template <auto Place>
+void* addressIn(RecordOf<Place>& record) {
+    if constexpr (std::is_member_pointer_v<decltype(Place)>)
+        return &(record.*Place);
+    else
+        return &Place(record);
+}
+
 template <auto Place>
 TypeOf<Place> load(RecordOf<Place>& record) {
     TypeOf<Place> value;
-    std::memcpy(&value, &std::invoke(Place, record), sizeof(TypeOf<Place>));
+    std::memcpy(&value, addressIn<Place>(record), sizeof(TypeOf<Place>));
     return value;
 }
 
 template <auto Place>
 void store(RecordOf<Place>& record, const void* source) {
-    std::memmove(&std::invoke(Place, record), source, sizeof(TypeOf<Place>));
+    std::memmove(addressIn<Place>(record), source, sizeof(TypeOf<Place>));
 }
 
 // An integer keeps the bits that fit, and reads back with its type's sign. A float is a float.
@@ -67,7 +75,7 @@ struct TextPointerField {
 template <auto Place, const GUID& ClassId>
 struct ObjectField {
     static Value get(RecordOf<Place>& record, CScript& script) {
-        return HandOverObject(script, ClassId, &std::invoke(Place, record));
+        return HandOverObject(script, ClassId, addressIn<Place>(record));
     }
     static void set(RecordOf<Place>& record, const void* source) {
         if (source)

@@ -71,12 +71,11 @@ public:
         return left;
     }
 
-protected:
+private:
+    friend Object;
+
     explicit InterfaceObject(InstanceHeader& outer) : outer(outer) {}
 
-    InstanceHeader& outer;
-
-private:
     Status ForwardQueryInterface(const GUID& interfaceId, void** out) {
         return outer.unknown().QueryInterface(interfaceId, out);
     }
@@ -86,6 +85,7 @@ private:
         return ++references;
     }
 
+    InstanceHeader& outer;
     std::atomic<std::int32_t> references = 1;
 };
 

@@ -61,7 +61,7 @@ public:
     bool mayAllocate() {
         if (reprieves > 0)
             return true;
-        if (untilFailure >= 0 && untilFailure-- == 0) {
+        if (untilFailure >= 0 && untilFailure.fetch_sub(1) == 0) {
             hasFailed = true;
             return false;
         }

@@ -3,6 +3,7 @@
 #include "framework/Ref.h"
 #include "host/Blocks.h"
 
+#include <bit>
 #include <filesystem>
 
 namespace casement::host {
@@ -23,7 +24,7 @@ public:
         const FARPROC function = GetProcAddress(library, name);
         if (!function)
             throw std::runtime_error(fileName + " does not export " + name);
-        return reinterpret_cast<Function*>(reinterpret_cast<void*>(function));
+        return std::bit_cast<Function*>(function);
     }
 
     // What DllGetClassInfo lists, without the terminator.

@@ -55,7 +55,10 @@ public:
 
     Value(const Value& other) : Value(keep(other.value)) {}
     Value(Value&& other) noexcept : value(std::exchange(other.value, {})) {}
-    Value& operator=(Value other) noexcept { return std::swap(value, other.value), *this; }
+    Value& operator=(Value other) noexcept {
+        std::swap(value, other.value);
+        return *this;
+    }
     ~Value();
 
     // Of an object. These throw ScriptError.

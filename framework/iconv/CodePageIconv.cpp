@@ -10,7 +10,6 @@
 #include <new>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace {
 
@@ -163,12 +162,12 @@ private:
 };
 
 // The number in a name such as "CP1252".
-std::optional<UINT> numberAfter(std::string_view prefix, std::string_view name) {
-    if (_strnicmp(name.data(), prefix.data(), prefix.size()) != 0)
+std::optional<UINT> numberAfter(const char* prefix, const char* name) {
+    if (_strnicmp(name, prefix, std::strlen(prefix)) != 0)
         return {};
     UINT number = 0;
-    const char* end = name.data() + name.size();
-    const auto parsed = std::from_chars(name.data() + prefix.size(), end, number);
+    const char* end = name + std::strlen(name);
+    const auto parsed = std::from_chars(name + std::strlen(prefix), end, number);
     return parsed.ec == std::errc{} && parsed.ptr == end ? std::optional(number) : std::nullopt;
 }
 

@@ -4,9 +4,9 @@
 namespace casement::tests {
 namespace {
 
-// It announces `size` bytes, and has at most 40.
+// It announces `size` bytes, and has at most 40. It has whole words, to stay aligned before a guard page.
 Bytes deviceOf(DWORD size) {
-    Bytes device(std::clamp<DWORD>(size, sizeof size, 40), 'd');
+    Bytes device(std::clamp<DWORD>(size / 4 * 4, sizeof size, 40), 'd');
     std::memcpy(device.data(), &size, sizeof size);
     return device;
 }

@@ -40,6 +40,8 @@ void forwardInput(HWND source, HWND target, UINT message, WPARAM wParam, LPARAM 
         SendMessageW(target, message, wParam, MAKELPARAM(point.x, point.y));
         break;
     }
+    default:
+        break;
     }
 }
 
