@@ -10,7 +10,7 @@ namespace casement {
 template <auto Place>
 struct TimeField {
     static SYSTEMTIME get(RecordOf<Place>& record) {
-        return toSystemTime(std::bit_cast<FILETIME>(load<Place>(record))).value_or(SYSTEMTIME{});
+        return toSystemTime(load<Place, FILETIME>(record)).value_or(SYSTEMTIME{});
     }
     static void set(RecordOf<Place>& record, const SYSTEMTIME* time) {
         if (const auto count = time ? toFileTime(*time) : std::nullopt)

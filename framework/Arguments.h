@@ -53,7 +53,7 @@ struct RequiredArgument {
 };
 
 //   parameter                      takes                                  missing or of another type
-//   integer, enum, bool            an integer                             0
+//   integer, bool                  an integer                             0
 //   optional<int32_t>              an integer                             empty, for another default
 //   float, double                  a float or an integer                  0.0
 //   string, string_view,           a string, converted to the character   the empty text
@@ -77,7 +77,7 @@ template <class Parameter>
         return call.arguments.empty() ? T() : T(call.take());
     } else if constexpr (std::same_as<T, std::optional<std::int32_t>>) {
         return call.takeInteger();
-    } else if constexpr (Integer<T>) {
+    } else if constexpr (Integer<T> && !std::is_enum_v<T>) {
         return static_cast<T>(call.takeInteger().value_or(0));
     } else if constexpr (std::floating_point<T>) {
         return static_cast<T>(call.take().number().value_or(0.0));

@@ -30,10 +30,11 @@ void* addressIn(RecordOf<Place>& record) {
         return &Place(record);
 }
 
-template <auto Place>
-TypeOf<Place> load(RecordOf<Place>& record) {
-    TypeOf<Place> value;
-    std::memcpy(&value, addressIn<Place>(record), sizeof(TypeOf<Place>));
+template <auto Place, class As = TypeOf<Place>>
+As load(RecordOf<Place>& record) {
+    static_assert(sizeof(As) == sizeof(TypeOf<Place>));
+    As value;
+    std::memcpy(&value, addressIn<Place>(record), sizeof(As));
     return value;
 }
 
@@ -45,14 +46,17 @@ void store(RecordOf<Place>& record, const void* source) {
 // An integer keeps the bits that fit, and reads back with its type's sign. A float is a float.
 template <auto Place>
 struct NumberField {
-    static auto get(RecordOf<Place>& record) { return load<Place>(record); }
-    static void set(RecordOf<Place>& record, TypeOf<Place> value) { store<Place>(record, &value); }
+    // Scripts may store what an enum has no name for.
+    using Number = std::conditional_t<std::is_enum_v<TypeOf<Place>>, std::int32_t, TypeOf<Place>>;
+
+    static Number get(RecordOf<Place>& record) { return load<Place, Number>(record); }
+    static void set(RecordOf<Place>& record, Number value) { store<Place>(record, &value); }
 };
 
 // A handle or pointer, as an integer.
 template <auto Place>
 struct AddressField {
-    static std::int32_t get(RecordOf<Place>& record) { return integerFrom(load<Place>(record)); }
+    static std::int32_t get(RecordOf<Place>& record) { return load<Place, std::int32_t>(record); }
     static void set(RecordOf<Place>& record, std::int32_t value) { store<Place>(record, &value); }
 };
 
