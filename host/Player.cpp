@@ -2,6 +2,8 @@
 
 #include "host/ValueServices.h"
 
+#include <windows.h>
+
 #include <algorithm>
 
 namespace casement::host {
@@ -58,6 +60,15 @@ void Notifications::notify() {
         if (client->HandleNotification(&NotificationId, nullptr, instance) != Ok)
             ledger.fault("a notification client answered an error");
         next = clients.upper_bound(order);
+    }
+}
+
+void Notifications::notifyUntil(const std::function<bool()>& done) {
+    constexpr DWORD PatienceMs = 120'000;
+    for (const DWORD start = GetTickCount(); !done(); notify()) {
+        if (GetTickCount() - start > PatienceMs)
+            throw std::runtime_error("what was awaited did not happen");
+        SwitchToThread();
     }
 }
 

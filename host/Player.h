@@ -58,6 +58,9 @@ public:
     // Notifies each client once, as the host does whenever it is idle.
     void notify();
 
+    // Idles until `done` answers true, for what other threads bring about. Throws if that takes minutes.
+    void notifyUntil(const std::function<bool()>& done);
+
     std::size_t clientCount() const { return clients.size(); }
 
 private:
