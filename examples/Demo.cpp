@@ -26,6 +26,7 @@ void run() {
     drawing();
     times();
     files();
+    messages();
 
     if (const auto complaints = host.finish(); !complaints.empty())
         throw std::runtime_error("the host found " + complaints.front());

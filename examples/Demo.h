@@ -79,6 +79,7 @@ private:
 
 void drawing();
 void files();
+void messages();
 void rectangles();
 void times();
 
