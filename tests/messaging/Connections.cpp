@@ -161,10 +161,14 @@ TEST_P(Lifetime, LeavesNoSocketOrThreadLocalSlotBehind) {
         return std::pair(std::ranges::max(slots), std::ranges::max(handles));
     };
     use();
-    const auto before = freeSlotsAndHandles();
-    for (int i = 0; i < 5; ++i)
+    constexpr unsigned Rounds = 10;
+    const auto [slotBefore, handleBefore] = freeSlotsAndHandles();
+    for (unsigned i = 0; i < Rounds; ++i)
         use();
-    EXPECT_EQ(freeSlotsAndHandles(), before);
+    const auto [slot, handle] = freeSlotsAndHandles();
+    EXPECT_EQ(slot, slotBefore);
+    // A lock may make itself one when first contended. A leak would take one in every round.
+    EXPECT_LT(HandleToULong(handle), HandleToULong(handleBefore) + Rounds * 4) << "handles count in fours";
 }
 
 FOR_BOTH_SIDES(Lifetime);
