@@ -212,6 +212,26 @@ TEST_P(Sweep, ReadsAPropertyAsItsGetMethodAnswers) {
     }
 }
 
+// Objects that no other plug-in fills may be handed null all the same.
+TEST_P(Sweep, SetDataWithoutASourceChangesNothing) {
+    const Value object = host.create(name());
+    const auto readable = [&] {
+        std::vector<Value> values;
+        for (const Access& access : listed()) {
+            // but that WAVEFORMATEX makes its block anew, as empty as before
+            if (access.kind != Access::Read || (name() == "WAVEFORMATEX" && access.name == "Pointer"))
+                continue;
+            if (const Outcome read = perform(object, access, {});
+                read.status == Ok && !read.result.isObject())
+                values.push_back(read.result);
+        }
+        return values;
+    };
+    const std::vector<Value> before = readable();
+    EXPECT_EQ(object.object().SetData(nullptr), Ok);
+    EXPECT_EQ(readable(), before);
+}
+
 TEST_P(Sweep, SurvivesHostileArguments) {
     const std::vector<Value> hostile = hostileValues();
     forEachAccess([&](const Access& access, const Arguments& plausible) {
