@@ -195,6 +195,43 @@ TEST_P(Sweep, AnswersWhatItLists) {
     EXPECT_EQ(unanswered, OnlyListed.contains(name()) ? OnlyListed.at(name()) : std::vector<std::string>());
 }
 
+// Where a property has a Get method, the two answer alike: in style A the one is a call of the other.
+TEST_P(Sweep, ReadsAPropertyAsItsGetMethodAnswers) {
+    const std::vector<std::string> unanswered =
+        OnlyListed.contains(name()) ? OnlyListed.at(name()) : std::vector<std::string>();
+    for (const Access& access : listed()) {
+        const Value object = host.create(name());
+        const Outcome method = perform(object, {Access::Call, "Get" + access.name}, {});
+        if (access.kind != Access::Read || method.status != Ok || method.result.isObject() ||
+            std::ranges::count(unanswered, access.spelling()) > 0)
+            continue;
+        SCOPED_TRACE(access.name);
+        const Outcome property = perform(object, access, {});
+        EXPECT_EQ(property.status, Ok);
+        EXPECT_EQ(property.result, method.result);
+    }
+}
+
+// Objects that no other plug-in fills may be handed null all the same.
+TEST_P(Sweep, SetDataWithoutASourceChangesNothing) {
+    const Value object = host.create(name());
+    const auto readable = [&] {
+        std::vector<Value> values;
+        for (const Access& access : listed()) {
+            // but that WAVEFORMATEX makes its block anew, as empty as before
+            if (access.kind != Access::Read || (name() == "WAVEFORMATEX" && access.name == "Pointer"))
+                continue;
+            if (const Outcome read = perform(object, access, {});
+                read.status == Ok && !read.result.isObject())
+                values.push_back(read.result);
+        }
+        return values;
+    };
+    const std::vector<Value> before = readable();
+    EXPECT_EQ(object.object().SetData(nullptr), Ok);
+    EXPECT_EQ(readable(), before);
+}
+
 TEST_P(Sweep, SurvivesHostileArguments) {
     const std::vector<Value> hostile = hostileValues();
     forEachAccess([&](const Access& access, const Arguments& plausible) {
