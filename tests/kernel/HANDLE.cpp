@@ -27,6 +27,15 @@ FARPROC WINAPI findNothing(HMODULE, const char*) {
     return nullptr;
 }
 
+// Windows, unlike Wine, needs a cell for the count of a transfer that is not overlapped.
+BOOL WINAPI strictRead(HANDLE file, void* bytes, DWORD size, DWORD* count, OVERLAPPED* overlapped) {
+    return (count || overlapped) && ReadFile(file, bytes, size, count, overlapped);
+}
+
+BOOL WINAPI strictWrite(HANDLE file, const void* bytes, DWORD size, DWORD* count, OVERLAPPED* overlapped) {
+    return (count || overlapped) && WriteFile(file, bytes, size, count, overlapped);
+}
+
 class Handle : public XtraTest {
 protected:
     ~Handle() override {
@@ -106,6 +115,7 @@ TEST_F(Handle, WhatWasNotWrittenStaysUnread) {
 }
 
 TEST_F(Handle, TransfersBytesWithOrWithoutACell) {
+    const ImportSwap strict[] = {{plugin(), "ReadFile", strictRead}, {plugin(), "WriteFile", strictWrite}};
     const Value file = open(scratch / L"file");
     EXPECT_EQ(file.call("WriteFile", charHolding("abcdef"), 4, cell), 1);
     EXPECT_EQ(count, 4u);
