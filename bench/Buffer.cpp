@@ -36,7 +36,7 @@ void measureAppending(Host& host) {
            race([&] { buffer(Large); }, [] { filledVector(Large); }).ratio());
 }
 
-const Measurement appending("buffer", measureAppending);
+const Measurement appending("Buffer", measureAppending);
 
 } // namespace
 } // namespace casement::bench

@@ -39,6 +39,8 @@ protected:
 private:
     using Storage = std::unique_ptr<std::byte[]>;
 
+    bool runsPastStorage(const void* source, std::int32_t size) const noexcept;
+
     // These leave the block that they replace in `replaced`.
     bool makeRoom(std::int32_t size, Storage& replaced) noexcept;
     bool reallocate(std::int32_t size, Storage& replaced) noexcept;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -66,7 +67,7 @@ bool BUFFER_BASIC::AppendData(const void* source, std::int32_t size) noexcept {
     if (size == 0)
         return true;
     Storage replaced; // the source may lie in it
-    if (!source || !makeRoom(size, replaced))
+    if (!source || runsPastStorage(source, size) || !makeRoom(size, replaced))
         return false;
     std::memmove(GetWtPtr(), source, size);
     writeOffset += size;
@@ -81,6 +82,14 @@ void BUFFER_BASIC::Reset() noexcept {
 void BUFFER_BASIC::Release() noexcept {
     storage.reset();
     capacity = readOffset = writeOffset = 0;
+}
+
+// A source in our own storage must end within it. Any other source is the caller's to vouch for.
+bool BUFFER_BASIC::runsPastStorage(const void* source, std::int32_t size) const noexcept {
+    const auto* start = static_cast<const std::byte*>(source);
+    const std::byte* end = storage.get() + capacity;
+    const std::less<const std::byte*> before; // a total order, for addresses in different blocks
+    return !before(start, storage.get()) && before(start, end) && size > end - start;
 }
 
 // Room means one byte more than is asked for, so that a zero always ends the data.

@@ -84,6 +84,7 @@ TEST_F(Buffer, ARefusalChangesNothing) {
     buffer.call("AppendCString", "abcd");
     buffer.call("SetRd_Ptr", 1);
     const Value read = buffer["Rd_Ptr"], write = buffer["Wt_Ptr"], source = addressOf("0123456789");
+    const Value nearItsEnd = buffer["Buffer"].integer() + 6;
     const struct {
         const char* method;
         std::vector<Value> arguments;
@@ -103,6 +104,7 @@ TEST_F(Buffer, ARefusalChangesNothing) {
         {"Append_Data", {source, -1}, 0},
         {"Append_Data", {source, INT32_MAX}, 0},
         {"Append_Data", {source, 10}, 0, true},
+        {"Append_Data", {nearItsEnd, 3}, 0},
         {"SetRd_Ptr", {-2}, read},
         {"SetRd_Ptr", {4}, read},
         {"SetRd_Ptr", {INT32_MAX}, read},
@@ -132,6 +134,8 @@ TEST_F(Buffer, AppendsFromItsOwnStorageWhileGrowing) {
     EXPECT_EQ(buffer.call("Append_Data", buffer["Rd_Ptr"], 3), 1);
     EXPECT_EQ(buffer["Total_Size"], 18);
     EXPECT_EQ(buffer.call("GetCString"), "abcabc");
+    EXPECT_EQ(buffer.call("Append_Data", buffer["Buffer"].integer() + 16, 2), 1); // its last two bytes
+    EXPECT_EQ(buffer["Count"], 8);
 }
 
 TEST_F(Buffer, AppendsZerosOverWhateverLayThere) {

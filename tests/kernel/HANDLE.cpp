@@ -10,6 +10,8 @@
 namespace casement::tests {
 namespace {
 
+using namespace std::string_literals;
+
 int callsOfWindows = 0;
 
 // Stands in for a function of so many parameters, and succeeds.
@@ -25,6 +27,15 @@ BOOL WINAPI writeThreeBytes(HANDLE file, const void* bytes, DWORD, DWORD* count,
 
 FARPROC WINAPI findNothing(HMODULE, const char*) {
     return nullptr;
+}
+
+// Windows, unlike Wine, needs a cell for the count of a transfer that is not overlapped.
+BOOL WINAPI strictRead(HANDLE file, void* bytes, DWORD size, DWORD* count, OVERLAPPED* overlapped) {
+    return (count || overlapped) && ReadFile(file, bytes, size, count, overlapped);
+}
+
+BOOL WINAPI strictWrite(HANDLE file, const void* bytes, DWORD size, DWORD* count, OVERLAPPED* overlapped) {
+    return (count || overlapped) && WriteFile(file, bytes, size, count, overlapped);
 }
 
 class Handle : public XtraTest {
@@ -66,6 +77,62 @@ private:
     std::vector<HANDLE> opened;
 };
 
+TEST_F(Handle, NamesTheConstantsOfWindows) {
+    const Value object = host.create("HANDLE");
+    const std::pair<const char*, int> constants[] = {
+        {"FILE_TYPE_UNKNOWN", 0},
+        {"FILE_TYPE_DISK", 1},
+        {"FILE_TYPE_CHAR", 2},
+        {"FILE_TYPE_PIPE", 3},
+        {"FILE_TYPE_REMOTE", 0x8000},
+        {"IMAGE_BITMAP", 0},
+        {"IMAGE_ICON", 1},
+        {"IMAGE_CURSOR", 2},
+        {"IMAGE_ENHMETAFILE", 3},
+        {"LR_DEFAULTCOLOR", 0},
+        {"LR_MONOCHROME", 0x1},
+        {"LR_COLOR", 0x2},
+        {"LR_COPYRETURNORG", 0x4},
+        {"LR_COPYDELETEORG", 0x8},
+        {"LR_LOADFROMFILE", 0x10},
+        {"LR_LOADTRANSPARENT", 0x20},
+        {"LR_DEFAULTSIZE", 0x40},
+        {"LR_VGACOLOR", 0x80},
+        {"LR_LOADMAP3DCOLORS", 0x1000},
+        {"LR_CREATEDIBSECTION", 0x2000},
+        {"LR_COPYFROMRESOURCE", 0x4000},
+        {"LR_SHARED", 0x8000},
+        {"JOB_CONTROL_PAUSE", 1},
+        {"JOB_CONTROL_RESUME", 2},
+        {"JOB_CONTROL_CANCEL", 3},
+        {"JOB_CONTROL_RESTART", 4},
+        {"JOB_CONTROL_DELETE", 5},
+        {"JOB_CONTROL_SENT_TO_PRINTER", 6},
+        {"JOB_CONTROL_LAST_PAGE_EJECTED", 7},
+        {"JOB_CONTROL_RETAIN", 8},
+        {"JOB_CONTROL_RELEASE", 9},
+    };
+    for (const auto& [name, value] : constants) {
+        EXPECT_EQ(object[name], value) << name;
+        EXPECT_STATUS(object.set(name, value), ErrUnknownProperty);
+    }
+
+    // Each bit is the double of the one before.
+    const char* statusBits[] = {
+        "PAUSED",        "ERROR",          "PENDING_DELETION",
+        "PAPER_JAM",     "PAPER_OUT",      "MANUAL_FEED",
+        "PAPER_PROBLEM", "OFFLINE",        "IO_ACTIVE",
+        "BUSY",          "PRINTING",       "OUTPUT_BIN_FULL",
+        "NOT_AVAILABLE", "WAITING",        "PROCESSING",
+        "INITIALIZING",  "WARMING_UP",     "TONER_LOW",
+        "NO_TONER",      "PAGE_PUNT",      "USER_INTERVENTION",
+        "OUT_OF_MEMORY", "DOOR_OPEN",      "SERVER_UNKNOWN",
+        "POWER_SAVE",    "SERVER_OFFLINE", "DRIVER_UPDATE_NEEDED",
+    };
+    for (int bit = 0; const char* name : statusBits)
+        EXPECT_EQ(object["PRINTER_STATUS_"s + name], 1 << bit++) << name;
+}
+
 TEST_F(Handle, KeepsItsHandleAtPointerEvenWhenClosed) {
     const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     const Value object = objectFor(event);
@@ -106,6 +173,7 @@ TEST_F(Handle, WhatWasNotWrittenStaysUnread) {
 }
 
 TEST_F(Handle, TransfersBytesWithOrWithoutACell) {
+    const ImportSwap strict[] = {{plugin(), "ReadFile", strictRead}, {plugin(), "WriteFile", strictWrite}};
     const Value file = open(scratch / L"file");
     EXPECT_EQ(file.call("WriteFile", charHolding("abcdef"), 4, cell), 1);
     EXPECT_EQ(count, 4u);

@@ -50,7 +50,13 @@ protected:
     Value printer = host.create("HANDLE");
 };
 
+// Windows, unlike Wine, needs a cell for the count.
+BOOL WINAPI strictWritePrinter(HANDLE printer, void* bytes, DWORD size, DWORD* count) {
+    return count && WritePrinter(printer, bytes, size, count);
+}
+
 TEST_F(RealPrinter, ARawJobReachesThePort) {
+    const ImportSwap strict(host.module("HANDLE").handle(), "WritePrinter", strictWritePrinter);
     const Value bytes = host.create("Char").call("New", "ticket"), count = objectHolding(DWORD{});
     EXPECT_GT(printer.call("StartDocPrinter").integer(), 0);
     EXPECT_EQ(printer.call("StartPagePrinter"), 1);

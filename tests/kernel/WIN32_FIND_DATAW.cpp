@@ -35,6 +35,30 @@ TEST_F(FindData, ShowsEachFieldAndLetsNoneBeWritten) {
     EXPECT_EQ(found["LastWriteTime"]["ValueString"], "3");
 }
 
+TEST_F(FindData, NamesTheAttributeBits) {
+    const std::pair<const char*, int> constants[] = {
+        {"FILE_ATTRIBUTE_READONLY", 0x1},
+        {"FILE_ATTRIBUTE_HIDDEN", 0x2},
+        {"FILE_ATTRIBUTE_SYSTEM", 0x4},
+        {"FILE_ATTRIBUTE_DIRECTORY", 0x10},
+        {"FILE_ATTRIBUTE_ARCHIVE", 0x20},
+        {"FILE_ATTRIBUTE_DEVICE", 0x40},
+        {"FILE_ATTRIBUTE_NORMAL", 0x80},
+        {"FILE_ATTRIBUTE_TEMPORARY", 0x100},
+        {"FILE_ATTRIBUTE_SPARSE_FILE", 0x200},
+        {"FILE_ATTRIBUTE_REPARSE_POINT", 0x400},
+        {"FILE_ATTRIBUTE_COMPRESSED", 0x800},
+        {"FILE_ATTRIBUTE_OFFLINE", 0x1000},
+        {"FILE_ATTRIBUTE_NOT_CONTENT_INDEXED", 0x2000},
+        {"FILE_ATTRIBUTE_ENCRYPTED", 0x4000},
+        {"FILE_ATTRIBUTE_VIRTUAL", 0x10000},
+    };
+    for (const auto& [name, value] : constants) {
+        EXPECT_EQ(found[name], value) << name;
+        EXPECT_STATUS(found.set(name, value), ErrUnknownProperty);
+    }
+}
+
 TEST_F(FindData, ANameWithoutATerminatorEndsWithItsField) {
     auto& record = found.record<WIN32_FIND_DATAW>();
     std::ranges::fill(record.cFileName, L'a');
