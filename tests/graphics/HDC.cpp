@@ -72,6 +72,12 @@ TEST_F(Hdc, DrawsLines) {
     EXPECT_THAT(previous.record<POINT>(), FieldsAre(4, -1));
 }
 
+TEST_F(Hdc, WindowsWritesIntoTheRecordOfAnotherObject) {
+    const Value origin = objectHolding(POINT{7, 7});
+    EXPECT_EQ(dc.call("GetDCOrgEx", origin), 1);
+    EXPECT_THAT(origin.record<POINT>(), FieldsAre(0, 0)) << "a memory context lies at the origin";
+}
+
 TEST_F(Hdc, DrawsAPathOnlyWhenItIsFilled) {
     SelectObject(canvas.dc(), GetStockObject(BLACK_BRUSH));
     const auto blank = pictureOf(canvas);

@@ -169,6 +169,17 @@ TEST_F(HdcCalls, WithoutARecordThatWindowsNeedsTheAnswerIsZero) {
     expectNoCall(API(CheckColorsInGamut), {record});
 }
 
+int WINAPI colorBitsAsked(HDC, const PIXELFORMATDESCRIPTOR* format) {
+    return format->nSize << 8 | format->cColorBits;
+}
+
+TEST_F(HdcCalls, ChoosesAPixelFormatFromTheRecordThatAScriptFilled) {
+    const ImportSwap swap(host.module("HDC").handle(), "ChoosePixelFormat", &colorBitsAsked);
+    const Value format = host.create("PIXELFORMATDESCRIPTOR");
+    format.set("cColorBits", 24);
+    EXPECT_EQ(dc.call("ChoosePixelFormat", format), 40 << 8 | 24);
+}
+
 TEST_F(HdcCalls, AHandleThatReachesNoScriptIsDeleted) {
     const struct {
         Function creator;

@@ -1,7 +1,9 @@
-// The plug-ins that are a record and no more: PIXELFORMATDESCRIPTOR, DEVMODE and DISPLAY_DEVICE.
+// The plug-ins that are a record and no more: PIXELFORMATDESCRIPTOR, DEVMODE and DISPLAY_DEVICE. And what
+// the interface texts of this group promise to be read-only.
 #include "tests/support/XtraTest.h"
 
 #include <cstring>
+#include <sstream>
 
 namespace casement::tests {
 namespace {
@@ -139,6 +141,23 @@ TEST_F(Records, DevModeTakesOnlyThePublicPartOfADriversRecord) {
     const Value mode = host.create("DEVMODE");
     mode.setData(GuardedBytes(&source, sizeof source).data());
     expectRecord(mode, source);
+}
+
+TEST_F(Records, WhatTheyListAsReadOnlyCannotBeSet) {
+    for (const char* name :
+         {"HDC", "PIXELFORMATDESCRIPTOR", "DEVMODE", "DISPLAY_DEVICE", "XFORM", "BITMAP", "LOGPALETTE"}) {
+        const Value object = host.create(name);
+        std::istringstream text(object.call("Interface").text());
+        int readOnly = 0;
+        for (std::string line; std::getline(text, line, '\r');) {
+            if (!line.starts_with('-'))
+                continue;
+            const std::string property = line.substr(1, line.find_first_of(":[") - 1);
+            EXPECT_STATUS(object.set(property, 1), ErrUnknownProperty) << name << '.' << property;
+            ++readOnly;
+        }
+        EXPECT_GE(readOnly, 2) << name;
+    }
 }
 
 TEST_F(Records, KeepTheirOdditiesOfNaming) {
