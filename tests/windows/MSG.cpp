@@ -19,6 +19,20 @@ TEST_F(Message, HasTheFieldsOfTheRecord) {
     EXPECT_EQ(message["Time"], 0);
 }
 
+TEST_F(Message, StoresZeroForWhatIsNoInteger) {
+    const HWND window = GetDesktopWindow();
+    for (const std::string field : {"HWND", "Message", "WPARAM", "LPARAM", "Time"}) {
+        for (const Value& wrong : {Value("7"), companion("HWND", &window)}) {
+            message.set(field, 7);
+            EXPECT_EQ(message.call("Set" + field, wrong), Void);
+            EXPECT_EQ(message[field], 0) << field << wrong;
+        }
+        message.set(field, 7);
+        message.call("Set" + field);
+        EXPECT_EQ(message.call("Get" + field), 0) << field;
+    }
+}
+
 TEST_F(Message, ExchangesItsPointAsALingoPoint) {
     const LingoPoint point{.vertical = 12, .horizontal = -5};
     message.set("Point", point);

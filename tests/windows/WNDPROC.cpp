@@ -106,10 +106,13 @@ TEST_F(Forwarding, AWindowNeverLosesItsProcedure) {
     proc.call("RemoveProcMap", addressOf(source));
     EXPECT_EQ(procedureOf(source), addressOf(listen));
 
+    // Without a procedure nothing is entered, so nothing is restored later.
     proc.call("InsertProcMap", addressOf(source));
-    proc.call("RemoveProcMap", addressOf(target));
     EXPECT_EQ(procedureOf(source), addressOf(listen));
-    EXPECT_EQ(procedureOf(target), addressOf(listen));
+    SetWindowLongW(source, GWL_WNDPROC, addressOf(DefWindowProcW).integer());
+    proc.call("RemoveProcMap", addressOf(source));
+    EXPECT_EQ(procedureOf(source), addressOf(DefWindowProcW));
+    SetWindowLongW(source, GWL_WNDPROC, addressOf(listen).integer());
 
     host.ledger.failAllocation(0);
     EXPECT_STATUS(proc.call("InsertProcMap", addressOf(source), addressOf(DefWindowProcW)), ErrNoMemory);

@@ -34,6 +34,10 @@ TYPED_TEST(WindowClass, NeedsOnlyANameToMakeAWindow) {
         EXPECT_EQ(GetClassLongW(window.get(), GCL_STYLE), DWORD{CS_VREDRAW | CS_HREDRAW});
         EXPECT_EQ(GetClassLongW(window.get(), GCL_HBRBACKGROUND), 1u);
         EXPECT_EQ(GetClassLongW(window.get(), GCL_HCURSOR), addressOf(LoadCursorW(nullptr, IDC_ARROW)));
+        // The icon is the host program's own, where the system's would be found in any program.
+        EXPECT_EQ(GetClassLongW(window.get(), GCL_HICON),
+                  addressOf(LoadIconW(GetModuleHandleW(nullptr), IDI_APPLICATION)));
+        EXPECT_EQ(this->object["hInstance"], addressOf(GetModuleHandleW(nullptr)));
 
         ShowWindow(window.get(), SW_SHOWNOACTIVATE);
         InvalidateRect(window.get(), nullptr, TRUE);
@@ -83,6 +87,14 @@ TYPED_TEST(WindowClass, CopiesTheNamesOfAnotherRecordOrItsOwn) {
         EXPECT_STREQ(this->record.lpszMenuName, L"");
     }
     EXPECT_NE(this->record.lpszClassName, source.lpszClassName);
+    for (const std::size_t length : {259, 260}) {
+        const std::wstring name(length, L'n');
+        source.lpszClassName = name.c_str();
+        object.setData(&source);
+        EXPECT_EQ(this->record.lpszClassName, length < 260 ? name : L"") << length;
+    }
+    source.lpszClassName = L"Copied";
+    object.setData(&source);
     if constexpr (TestFixture::IsExtended) {
         EXPECT_EQ(object["cbSize"], 48);
     }
