@@ -1,5 +1,6 @@
 #include "tests/windows/Listing.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 
 namespace casement::tests {
@@ -68,6 +69,21 @@ TEST_F(PrintDialog, StartsEmpty) {
           "Copies", "Instance", "CustData", "fnPrintHook", "fnSetupHook", "PrintTemplate", "SetupTemplate"})
         EXPECT_EQ(dialog[name], 0) << name;
     EXPECT_EQ(dialog["SetupTemplateName"], "");
+}
+
+// Without showing the dialog: the default printer's settings, or the error that there is none. A record of
+// the wrong size would be refused before either.
+TEST_F(PrintDialog, IsTakenByThePrintDialog) {
+    dialog.set("Flags", PD_RETURNDEFAULT);
+    if (!PrintDlgW(&dialog.record<PRINTDLGW>())) {
+        EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(PDERR_NODEFAULTPRN));
+        return;
+    }
+    const auto handleOf = [&](const char* name) { return dialog[name].address<HGLOBAL>(); };
+    EXPECT_NE(handleOf("DevMode"), nullptr);
+    EXPECT_NE(handleOf("DevNames"), nullptr);
+    GlobalFree(handleOf("DevMode"));
+    GlobalFree(handleOf("DevNames"));
 }
 
 TEST_F(PrintDialog, HasTheFieldsOfThePackedRecord) {
