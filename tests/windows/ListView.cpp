@@ -1,7 +1,10 @@
 // LVCOLUMN and LVITEM.
+#include "tests/windows/Listing.h"
 #include "tests/windows/Window.h"
 
 #include <commctrl.h>
+
+#include <cstring>
 
 namespace casement::tests {
 namespace {
@@ -34,6 +37,62 @@ TEST_F(ListView, TakesAColumnAndAnItemAndGivesThemBack) {
     EXPECT_EQ(column["cx"], 120);
     EXPECT_EQ(item["pszText"], "Zoë");
     EXPECT_EQ(item["lParam"], -7);
+}
+
+TEST_F(ListView, ListTheirPropertiesAndConstants) {
+    const std::vector<Constant> columnConstants = {
+        {"LVCF_FMT", 0x1},
+        {"LVCF_WIDTH", 0x2},
+        {"LVCF_TEXT", 0x4},
+        {"LVCF_SUBITEM", 0x8},
+        {"LVCF_IMAGE", 0x10},
+        {"LVCF_ORDER", 0x20},
+        {"LVCF_MINWIDTH", 0x40},
+        {"LVCF_DEFAULTWIDTH", 0x80},
+        {"LVCF_IDEALWIDTH", 0x100},
+        {"LVCFMT_LEFT", 0x0},
+        {"LVCFMT_RIGHT", 0x1},
+        {"LVCFMT_CENTER", 0x2},
+        {"LVCFMT_JUSTIFYMASK", 0x3},
+        {"LVCFMT_IMAGE", 0x800},
+        {"LVCFMT_BITMAP_ON_RIGHT", 0x1000},
+        {"LVCFMT_COL_HAS_IMAGES", 0x8000},
+        {"LVCFMT_FIXED_WIDTH", 0x100},
+        {"LVCFMT_NO_DPI_SCALE", 0x40000},
+        {"LVCFMT_FIXED_RATIO", 0x80000},
+        {"LVCFMT_LINE_BREAK", 0x100000},
+        {"LVCFMT_FILL", 0x200000},
+        {"LVCFMT_WRAP", 0x400000},
+        {"LVCFMT_NO_TITLE", 0x800000},
+        {"LVCFMT_TILE_PLACEMENTMASK", 0x300000},
+        {"LVCFMT_SPLITBUTTON", 0x1000000},
+    };
+    EXPECT_EQ(
+        interfaceTextOf(column),
+        blockOf("LVCOLUMN", withConstants({"-Interface:string", "+Directorcode:string", "-Pointer:int",
+                                           "+mask:int", "+cx:int", "+mask:int", "+pszText:STRING",
+                                           "+cchTextMax:int", "+iSubItem:int", "+iImage:int", "+iOrder:int",
+                                           "+cxMin:int", "+cxDefault:int", "+cxIdeal:int", "-SizeOf:int"},
+                                          columnConstants)));
+    expectConstants(column, columnConstants);
+
+    const std::vector<Constant> itemConstants = {
+        {"LVIF_TEXT", 0x1},      {"LVIF_IMAGE", 0x2},     {"LVIF_PARAM", 0x4},
+        {"LVIF_STATE", 0x8},     {"LVIF_INDENT", 0x10},   {"LVIF_NORECOMPUTE", 0x800},
+        {"LVIF_GROUPID", 0x100}, {"LVIF_COLUMNS", 0x200}, {"LVIF_COLFMT", 0x10000},
+    };
+    EXPECT_EQ(interfaceTextOf(item),
+              blockOf("LVITEM",
+                      withConstants({"-Interface:string", "+Directorcode:string", "-Pointer:int",
+                                     "+mask:UINT", "+iItem:int", "+iSubItem:int", "+state:UINT",
+                                     "+stateMask:UINT", "+cchTextMax:int", "+iImage:int", "+lParam:LPARAM",
+                                     "+iIndent:int", "+iGroupId:int", "+cColumns:UINT", "+puColumns:PUINT",
+                                     "+piColFmt:int*", "+iGroup:int", "+pszText:STRING", "-SizeOf:int"},
+                                    itemConstants)));
+    expectConstants(item, itemConstants);
+    expectConstants(item, {{"LPSTR_TEXTCALLBACK", -1}});
+    for (const Value& object : {column, item})
+        EXPECT_STATUS(object.set("SizeOf", 1), ErrUnknownProperty);
 }
 
 TEST_F(ListView, HasTheFieldsOfTheRecords) {
@@ -73,6 +132,14 @@ protected:
 
 using Records = testing::Types<LVCOLUMNW, LVITEMW>;
 TYPED_TEST_SUITE(ListViewText, Records);
+
+TYPED_TEST(ListViewText, StartsEmptyWithRoomFor512) {
+    EXPECT_THAT(this->held(), ElementsAre("", 512));
+    TypeParam expected{};
+    expected.pszText = this->record.pszText;
+    expected.cchTextMax = 512;
+    EXPECT_EQ(std::memcmp(&this->record, &expected, sizeof expected), 0);
+}
 
 TYPED_TEST(ListViewText, IsCutToACapacityThatCanBeHad) {
     const Value& object = this->object;

@@ -1,3 +1,4 @@
+#include "tests/windows/Listing.h"
 #include "tests/windows/Window.h"
 
 #include <commdlg.h>
@@ -75,6 +76,72 @@ TEST_F(RealFileDialog, LeavesOnePathAndNoTailOfTheSuggestedOne) {
 TEST_F(RealFileDialog, LeavesAFolderAndSeveralNames) {
     ASSERT_TRUE(choose(LR"("a.txt" "b.txt")", OFN_ALLOWMULTISELECT));
     EXPECT_EQ(dialog["File"], listOf(folder.string(), "a.txt", "b.txt"));
+}
+
+// In the order in which they are listed.
+const std::vector<Constant> Constants = {
+    {"OFN_READONLY", 0x1},
+    {"OFN_OVERWRITEPROMPT", 0x2},
+    {"OFN_HIDEREADONLY", 0x4},
+    {"OFN_NOCHANGEDIR", 0x8},
+    {"OFN_SHOWHELP", 0x10},
+    {"OFN_ENABLEHOOK", 0x20},
+    {"OFN_ENABLETEMPLATE", 0x40},
+    {"OFN_ENABLETEMPLATEHANDLE", 0x80},
+    {"OFN_NOVALIDATE", 0x100},
+    {"OFN_ALLOWMULTISELECT", 0x200},
+    {"OFN_EXTENSIONDIFFERENT", 0x400},
+    {"OFN_PATHMUSTEXIST", 0x800},
+    {"OFN_FILEMUSTEXIST", 0x1000},
+    {"OFN_CREATEPROMPT", 0x2000},
+    {"OFN_SHAREAWARE", 0x4000},
+    {"OFN_NOREADONLYRETURN", 0x8000},
+    {"OFN_NOTESTFILECREATE", 0x10000},
+    {"OFN_NONETWORKBUTTON", 0x20000},
+    {"OFN_NOLONGNAMES", 0x40000},
+    {"OFN_EXPLORER", 0x80000},
+    {"OFN_NODEREFERENCELINKS", 0x100000},
+    {"OFN_LONGNAMES", 0x200000},
+    {"OFN_ENABLEINCLUDENOTIFY", 0x400000},
+    {"OFN_ENABLESIZING", 0x800000},
+    {"OFN_DONTADDTORECENT", 0x2000000},
+    {"OFN_FORCESHOWHIDDEN", 0x10000000},
+    {"OFN_EX_NOPLACESBAR", 0x1},
+    {"OFN_SHAREFALLTHROUGH", 0x2},
+    {"OFN_SHARENOWARN", 0x1},
+    {"OFN_SHAREWARN", 0x0},
+};
+
+TEST_F(FileDialog, ListsItsPropertiesAndConstants) {
+    EXPECT_EQ(
+        interfaceTextOf(dialog),
+        blockOf("common", {"-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR", "-IID:GUID"}) +
+            blockOf("OPENFILENAME",
+                    withConstants({"+File:[STRING, LIST]", "+Filter:LIST=[[STRING,STRING]]", "+Title:STRING",
+                                   "+InitialDir:STRING", "+DefExt:STRING", "+FilterIndex:INT=1BASE",
+                                   "+MaxFile:INT", "+MaxFileTitle:INT", "+Flags:INT", "+HInstance:INT",
+                                   "+HwndOwner:INT", "-nFileOffset;:WORD", "-FileOffset:DWORD"},
+                                  Constants)));
+    expectConstants(dialog, Constants);
+}
+
+TEST_F(FileDialog, StartsWithEmptyBuffersOfItsOwn) {
+    const Value empty = listOf();
+    EXPECT_THAT(
+        (std::array{dialog["File"], dialog["Filter"], dialog["Title"], dialog["InitialDir"], dialog["DefExt"],
+                    dialog["MaxFile"], dialog["MaxFileTitle"], dialog["FilterIndex"], dialog["Flags"],
+                    dialog["HInstance"], dialog["FileOffset"], dialog["FileExtension"]}),
+        ElementsAre(empty, empty, "", "", "", 260, 260, 0, 0, 0, 0, 0));
+    for (const wchar_t* buffer : std::initializer_list<const wchar_t*>{
+             record.lpstrFile, record.lpstrFileTitle, record.lpstrInitialDir, record.lpstrDefExt,
+             record.lpstrFilter})
+        EXPECT_STREQ(buffer, L"");
+    EXPECT_EQ(record.lpstrCustomFilter, nullptr);
+
+    dialog.set("File", "lost");
+    dialog.set("MaxFile", 1024);
+    EXPECT_EQ(dialog["File"], empty);
+    EXPECT_EQ(record.nMaxFile, 1024u);
 }
 
 TEST_F(FileDialog, HasTheFieldsOfTheRecord) {

@@ -1,5 +1,6 @@
-#include "tests/support/XtraTest.h"
+#include "tests/windows/Listing.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 
 namespace casement::tests {
@@ -9,6 +10,81 @@ class PrintDialog : public XtraTest {
 protected:
     Value dialog = host.create("PRINTDLG");
 };
+
+// In the order in which they are listed.
+const std::vector<Constant> Constants = {
+    {"PD_ALLPAGES", 0x0},
+    {"PD_SELECTION", 0x1},
+    {"PD_PAGENUMS", 0x2},
+    {"PD_NOSELECTION", 0x4},
+    {"PD_NOPAGENUMS", 0x8},
+    {"PD_COLLATE", 0x10},
+    {"PD_PRINTTOFILE", 0x20},
+    {"PD_PRINTSETUP", 0x40},
+    {"PD_NOWARNING", 0x80},
+    {"PD_RETURNDC", 0x100},
+    {"PD_RETURNIC", 0x200},
+    {"PD_RETURNDEFAULT", 0x400},
+    {"PD_SHOWHELP", 0x800},
+    {"PD_ENABLEPRINTHOOK", 0x1000},
+    {"PD_ENABLESETUPHOOK", 0x2000},
+    {"PD_ENABLEPRINTTEMPLATE", 0x4000},
+    {"PD_ENABLESETUPTEMPLATE", 0x8000},
+    {"PD_ENABLEPRINTTEMPLATEHANDLE", 0x10000},
+    {"PD_ENABLESETUPTEMPLATEHANDLE", 0x20000},
+    {"PD_USEDEVMODECOPIES", 0x40000},
+    {"PD_USEDEVMODECOPIESANDCOLLATE", 0x40000},
+    {"PD_DISABLEPRINTTOFILE", 0x80000},
+    {"PD_HIDEPRINTTOFILE", 0x100000},
+    {"PD_NONETWORKBUTTON", 0x200000},
+    {"PD_CURRENTPAGE", 0x400000},
+    {"PD_NOCURRENTPAGE", 0x800000},
+    {"PD_EXCLUSIONFLAGS", 0x1000000},
+    {"PD_USELARGETEMPLATE", 0x10000000},
+    {"PD_EXCL_COPIESANDCOLLATE", 0x8100},
+    {"START_PAGE_GENERAL", -1},
+    {"PD_RESULT_CANCEL", 0},
+    {"PD_RESULT_PRINT", 1},
+    {"PD_RESULT_APPLY", 2},
+};
+
+TEST_F(PrintDialog, ListsItsPropertiesAndConstants) {
+    EXPECT_EQ(
+        interfaceTextOf(dialog),
+        blockOf("common", {"-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR", "-IID:GUID"}) +
+            blockOf("PRINTDLGW",
+                    withConstants({"+WndOWner:HWND", "+DevMode:HGLOBAL", "+DevNames:HGLOBAL", "+DC:HDC",
+                                   "+Flags:DWORD", "+FromPage:WORD", "+ToPage:WORD", "+MinPage:WORD",
+                                   "+MaxPage:WORD", "+Copies:WORD", "+Instance:HINSTANCE", "+CustData:LPARAM",
+                                   "+fnPrintHook:LPPRINTHOOKPROC", "+fnSetupHook:LPSETUPHOOKPROC",
+                                   "-PrintTemplateName:STRING", "-SetupTemplateName:STRING",
+                                   "+PrintTemplate:HGLOBAL", "+SetupTemplate:HGLOBAL"},
+                                  Constants)));
+    expectConstants(dialog, Constants);
+}
+
+TEST_F(PrintDialog, StartsEmpty) {
+    for (const char* name :
+         {"WndOwner", "DevMode", "DevNames", "DC", "Flags", "FromPage", "ToPage", "MinPage", "MaxPage",
+          "Copies", "Instance", "CustData", "fnPrintHook", "fnSetupHook", "PrintTemplate", "SetupTemplate"})
+        EXPECT_EQ(dialog[name], 0) << name;
+    EXPECT_EQ(dialog["SetupTemplateName"], "");
+}
+
+// Without showing the dialog: the default printer's settings, or the error that there is none. A record of
+// the wrong size would be refused before either.
+TEST_F(PrintDialog, IsTakenByThePrintDialog) {
+    dialog.set("Flags", PD_RETURNDEFAULT);
+    if (!PrintDlgW(&dialog.record<PRINTDLGW>())) {
+        EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(PDERR_NODEFAULTPRN));
+        return;
+    }
+    const auto handleOf = [&](const char* name) { return dialog[name].address<HGLOBAL>(); };
+    EXPECT_NE(handleOf("DevMode"), nullptr);
+    EXPECT_NE(handleOf("DevNames"), nullptr);
+    GlobalFree(handleOf("DevMode"));
+    GlobalFree(handleOf("DevNames"));
+}
 
 TEST_F(PrintDialog, HasTheFieldsOfThePackedRecord) {
     using R = PRINTDLGW;

@@ -1,4 +1,4 @@
-#include "tests/support/XtraTest.h"
+#include "tests/windows/Listing.h"
 
 #include <shellapi.h>
 
@@ -18,6 +18,53 @@ protected:
     Value info = host.create("SHELLEXECUTEINFO");
     SHELLEXECUTEINFOW& record = info.record<SHELLEXECUTEINFOW>();
 };
+
+// In the order in which they are listed.
+const std::vector<Constant> Constants = {
+    {"SEE_MASK_DEFAULT", 0x0},
+    {"SEE_MASK_CLASSNAME", 0x1},
+    {"SEE_MASK_CLASSKEY", 0x3},
+    {"SEE_MASK_IDLIST", 0x4},
+    {"SEE_MASK_INVOKEIDLIST", 0xC},
+    {"SEE_MASK_FLAG_LOG_USAGE", 0x4000000},
+    {"SEE_MASK_HOTKEY", 0x20},
+    {"SEE_MASK_NOCLOSEPROCESS", 0x40},
+    {"SEE_MASK_CONNECTNETDRV", 0x80},
+    {"SEE_MASK_NOASYNC", 0x100},
+    {"SEE_MASK_FLAG_DDEWAIT", 0x100},
+    {"SEE_MASK_DOENVSUBST", 0x200},
+    {"SEE_MASK_FLAG_NO_UI", 0x400},
+    {"SEE_MASK_UNICODE", 0x4000},
+    {"SEE_MASK_NO_CONSOLE", 0x8000},
+    {"SEE_MASK_ASYNCOK", 0x100000},
+    {"SEE_MASK_HMONITOR", 0x200000},
+    {"SEE_MASK_NOZONECHECKS", 0x800000},
+    {"SEE_MASK_NOQUERYCLASSSTORE", 0x1000000},
+    {"SEE_MASK_WAITFORINPUTIDLE", 0x2000000},
+};
+
+TEST_F(ShellExecution, ListsItsPropertiesAndConstants) {
+    EXPECT_EQ(
+        interfaceTextOf(info),
+        blockOf("SHELLEXECUTEINFO",
+                withConstants({"-Interface:string", "+Directorcode:string", "-Pointer:int", "+Size:int",
+                               "+Mask:int", "+Show:int", "+HotKey:DWORD", "+Verb:STRING", "+File:STRING",
+                               "+Parameters:STRING", "+Directory:STRING", "+Class:STRING", "+hkeyClass:HKEY",
+                               "+hProcess:HANDLE", "+hInstApp:INSTANCE", "+hWnd:HWND", "+hKeyClass:HKEY",
+                               "+hProcess:HANDLE"},
+                              Constants)));
+    expectConstants(info, Constants);
+}
+
+TEST_F(ShellExecution, StartsEmptyWithBuffersOfItsOwn) {
+    EXPECT_THAT((std::array{info["Size"], info["Mask"], info["Show"]}), ElementsAre(60, 0, 0));
+    for (const auto& [property, field] : Texts) {
+        EXPECT_EQ(info[property], "") << property;
+        EXPECT_NE(record.*field, nullptr) << property;
+    }
+    for (const char* property : {"hwnd", "hInstApp", "hkeyClass", "hProcess"})
+        EXPECT_EQ(info[property].record<int>(), 0) << property;
+}
 
 TEST_F(ShellExecution, StartsAProgramAndKeepsItsProcess) {
     info.set("Mask", info["SEE_MASK_NOCLOSEPROCESS"].integer() | SEE_MASK_NO_CONSOLE | SEE_MASK_FLAG_NO_UI);
@@ -58,6 +105,16 @@ TEST_F(ShellExecution, ExchangesHandlesAsObjects) {
         EXPECT_EQ(info[property].typeName(), symbolOf(type));
         EXPECT_EQ(info[property].record<int>(), 0x1234);
     }
+
+    const Value process = host.create("HANDLE");
+    process.set("handle", 0x5678);
+    info.set("hProcess", process);
+    process.set("handle", 0x9ABC);
+    EXPECT_EQ(record.hProcess, reinterpret_cast<HANDLE>(0x5678));
+    const Value first = info["hProcess"];
+    const Value second = info["hProcess"];
+    EXPECT_NE(&first.object(), &second.object());
+    EXPECT_EQ(second["handle"], 0x5678);
 }
 
 TEST_F(ShellExecution, NeverCutsACommand) {
