@@ -34,6 +34,32 @@ inline Ref<IStorage> newStorage() {
     return Ref<IStorage>(storage);
 }
 
+// An advise sink, or any IUnknown, that lives on the stack: a test can see its count after the last release,
+// and it fails one that takes a reference to it after that.
+struct Sink final : IAdviseSink {
+    HRESULT WINAPI QueryInterface(REFIID id, void** out) override {
+        *out = id == IID_IUnknown || id == IID_IAdviseSink ? share(this).release() : nullptr;
+        return *out ? S_OK : E_NOINTERFACE;
+    }
+    ULONG WINAPI AddRef() override {
+        EXPECT_FALSE(wasDestroyed);
+        return ++references;
+    }
+    ULONG WINAPI Release() override {
+        wasDestroyed = --references == 0;
+        return references;
+    }
+
+    void WINAPI OnDataChange(FORMATETC*, STGMEDIUM*) override {}
+    void WINAPI OnViewChange(DWORD, LONG) override {}
+    void WINAPI OnRename(IMoniker*) override {}
+    void WINAPI OnSave() override {}
+    void WINAPI OnClose() override {}
+
+    ULONG references = 0;
+    bool wasDestroyed = false;
+};
+
 // SetData with its first allocation failing.
 inline void setDataWithoutMemory(const Value& object, const void* source) {
     Ledger& ledger = Host::current().ledger;

@@ -45,31 +45,6 @@ TEST_F(Format, ADeviceTooShortOrTooLongIsNone) {
     }
 }
 
-// Lives on the stack, so that a test can see its count after the last release.
-struct Sink final : IAdviseSink {
-    HRESULT WINAPI QueryInterface(REFIID id, void** out) override {
-        *out = id == IID_IUnknown || id == IID_IAdviseSink ? share(this).release() : nullptr;
-        return *out ? S_OK : E_NOINTERFACE;
-    }
-    ULONG WINAPI AddRef() override {
-        EXPECT_FALSE(wasDestroyed);
-        return ++references;
-    }
-    ULONG WINAPI Release() override {
-        wasDestroyed = --references == 0;
-        return references;
-    }
-
-    void WINAPI OnDataChange(FORMATETC*, STGMEDIUM*) override {}
-    void WINAPI OnViewChange(DWORD, LONG) override {}
-    void WINAPI OnRename(IMoniker*) override {}
-    void WINAPI OnSave() override {}
-    void WINAPI OnClose() override {}
-
-    ULONG references = 0;
-    bool wasDestroyed = false;
-};
-
 class Connection : public Format {
 protected:
     Sink sink;

@@ -121,6 +121,7 @@ TEST_F(MediaType, KeepsItsOwnCopyOfTheFormatBlock) {
     EXPECT_EQ(type.call("SetPbFormat", 7), 1);
     EXPECT_EQ(type["CbFormat"], 3);
     EXPECT_STATUS(type.set("CbFormat", 9), ErrUnknownProperty);
+    EXPECT_STATUS(type.set("IUnknown", Void), ErrUnknownProperty);
 
     record.cbFormat = 9;
     EXPECT_THAT(formatBlock(), ElementsAre('a', 'b', 'c')) << "no more than the block holds";
@@ -151,6 +152,19 @@ TEST_F(MediaType, SetDataTakesAReferenceEvenWithoutMemoryForTheBlock) {
     EXPECT_EQ(referencesTo(*stream), 2u);
     type = Void;
     EXPECT_EQ(referencesTo(*stream), 1u);
+}
+
+TEST_F(MediaType, KeepsTheOnlyReferenceWhenItIsItsOwnSourceAndFreesItOnRequest) {
+    Sink sink;
+    AM_MEDIA_TYPE source{};
+    source.pUnk = &sink;
+    type.setData(&source);
+    type.setData(&record);
+    EXPECT_EQ(sink.references, 1u);
+
+    EXPECT_EQ(type.call("FreeMediaType"), 1);
+    EXPECT_EQ(sink.references, 0u);
+    EXPECT_EQ(bytesOf(record), Bytes(sizeof record));
 }
 
 } // namespace

@@ -95,6 +95,15 @@ TEST_F(Medium, HoldsOneReferenceToAnInterface) {
     }
 }
 
+TEST_F(Medium, KeepsTheOnlyReferenceWhenGivenItsOwnInterfaceAgain) {
+    Sink sink;
+    medium.set("IUnknown", companion("IUnknown", &sink));
+    medium.set("IUnknown", objectAt(&sink)); // which, unlike a companion of ours, holds no reference
+    EXPECT_EQ(sink.references, 1u);
+    medium = Void;
+    EXPECT_EQ(sink.references, 0u);
+}
+
 TEST_F(Medium, AnObjectWithoutTheInterfaceClearsIt) {
     const Ref<IStream> stream = newStream();
     medium.set("Tymed", TYMED_ISTREAM);
