@@ -31,6 +31,19 @@ TEST_F(Address, TakesOnlyADottedAddress) {
     EXPECT_EQ(address["ip"], "255.255.255.255");
 }
 
+TEST_F(Address, CopiesTheSixteenBytesHandedOver) {
+    EXPECT_EQ(address["sin_family"], 0);
+    sockaddr_in given{};
+    given.sin_family = AF_INET;
+    given.sin_port = htons(4000);
+    given.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.setData(GuardedBytes(&given, sizeof given).data());
+    address.setData(nullptr);
+    EXPECT_EQ(address["sin_family"], AF_INET);
+    EXPECT_EQ(address["port"], 4000);
+    EXPECT_EQ(address["ip"], "127.0.0.1");
+}
+
 class WsaData : public XtraTest {
 protected:
     Value data = host.create("WSADATA");
@@ -38,6 +51,8 @@ protected:
 };
 
 TEST_F(WsaData, NumbersAreTheFieldsOfTheRecord) {
+    EXPECT_EQ(data["Version"], 0);
+    EXPECT_EQ(data["Description"], "");
     expectFields(data, sizeof record,
                  {FIELD_CASE("Version", WSADATA, wVersion), FIELD_CASE("HighVersion", WSADATA, wHighVersion),
                   FIELD_CASE("MaxSockets", WSADATA, iMaxSockets),
