@@ -14,7 +14,7 @@ Value handOverOr(CScript& script, Target* handle) {
     std::unique_ptr<Target, decltype(deleter)> owner(handle, deleter);
     Value object = toValue(script, handle);
     if (!object.raw().isVoid())
-        owner.release();
+        static_cast<void>(owner.release()); // the object holds it now
     return object;
 }
 

@@ -32,7 +32,10 @@ public:
     }
 
     PlainSocket(PlainSocket&& other) noexcept : handle(std::exchange(other.handle, INVALID_SOCKET)) {}
-    PlainSocket& operator=(PlainSocket other) noexcept { return std::swap(handle, other.handle), *this; }
+    PlainSocket& operator=(PlainSocket other) noexcept {
+        std::swap(handle, other.handle);
+        return *this;
+    }
     ~PlainSocket() { close(); }
 
     PlainSocket accept() const { return PlainSocket(::accept(handle, nullptr, nullptr)); }
@@ -48,14 +51,14 @@ public:
 
     // False if the connection is broken.
     bool send(std::string_view bytes) const {
-        return ::send(handle, bytes.data(), bytes.size(), 0) == std::ssize(bytes);
+        return ::send(handle, bytes.data(), static_cast<int>(bytes.size()), 0) == std::ssize(bytes);
     }
 
     // Answers how much of the room it has filled: all, unless the connection has ended.
     std::size_t receiveInto(std::span<char> room) const {
         std::size_t filled = 0;
         for (int count = 1; filled < room.size() && count > 0; filled += std::max(count, 0))
-            count = recv(handle, &room[filled], room.size() - filled, 0);
+            count = recv(handle, &room[filled], static_cast<int>(room.size() - filled), 0);
         return filled;
     }
 

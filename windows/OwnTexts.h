@@ -74,7 +74,7 @@ public:
             return;
         const Record given = *static_cast<const Record*>(source);
         decltype(names) copies; // the source may point into our own
-        (storeWhole(copies[indexOf(Fields)], textAt(given.*Fields, names[indexOf(Fields)])), ...);
+        (storeWhole(copies[indexOf<Fields>], textAt(given.*Fields, names[indexOf<Fields>])), ...);
         names = copies;
         Record::operator=(given);
         attachNames();
@@ -84,20 +84,25 @@ public:
     template <auto Field>
     struct Named {
         static std::wstring_view get(WithNames& data) {
-            return textAt(data.*Field, data.names[indexOf(Field)]);
+            return textAt(data.*Field, data.names[indexOf<Field>]);
         }
         static void set(WithNames& data, std::wstring_view text) {
-            storeWhole(data.names[indexOf(Field)], text);
+            storeWhole(data.names[indexOf<Field>], text);
         }
     };
 
 private:
-    static consteval std::size_t indexOf(const wchar_t* Record::*field) {
+    // Where a field's buffer lies in names.
+    template <const wchar_t* Record::*Field>
+    static constexpr std::size_t indexOf = [] {
         const std::array all{Fields...};
-        return std::ranges::find(all, field) - all.begin();
-    }
+        std::size_t index = 0;
+        while (all[index] != Field)
+            ++index;
+        return index;
+    }();
 
-    void attachNames() { ((this->*Fields = names[indexOf(Fields)].data()), ...); }
+    void attachNames() { ((this->*Fields = names[indexOf<Fields>].data()), ...); }
 
     std::array<std::array<wchar_t, MAX_PATH>, sizeof...(Fields)> names{};
 };

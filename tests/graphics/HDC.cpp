@@ -10,7 +10,7 @@ using testing::FieldsAre;
 // A row of characters for each row of pixels: '.' is white and '#' anything else.
 std::vector<std::string> pictureOf(const Canvas& canvas) {
     std::vector<std::string> rows(canvas.header().biHeight);
-    std::size_t index = 0;
+    int index = 0;
     for (const std::uint32_t pixel : canvas.pixels())
         rows.rbegin()[index++ / canvas.header().biWidth] += (pixel & 0xFFFFFF) == 0xFFFFFF ? '.' : '#';
     return rows;
@@ -114,7 +114,7 @@ TEST_F(Hdc, CopiesFromAnotherObjectsContext) {
 TEST_F(Hdc, DrawsTextAsWindowsDoes) {
     const auto drawnByWindows = [](std::wstring_view text) {
         const Canvas page(80, 24);
-        TextOutW(page.dc(), 3, 2, text.data(), text.size());
+        TextOutW(page.dc(), 3, 2, text.data(), static_cast<int>(text.size()));
         return pictureOf(page);
     };
     const auto drawn = [this](const Value& length) {
