@@ -50,6 +50,36 @@ TEST_F(Connections, TheServerListensOnlyWhereItIsTold) {
     connectPeer();
 }
 
+// A room full of card readers is switched on at once, before the movie has started reading.
+TEST_F(Connections, ManyPeersMayWaitToBeAccepted) {
+    object = host.create("ZebAcceptor");
+    port = openOnFreePort(object);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(port);
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+
+    constexpr int Count = 50; // far more than a listener's usual backlog of 5
+    struct Peers : std::vector<SOCKET> {
+        ~Peers() { std::ranges::for_each(*this, closesocket); }
+    } peers;
+    for (u_long nonBlocking = 1; peers.size() < Count;) {
+        const SOCKET peer = peers.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        ioctlsocket(peer, FIONBIO, &nonBlocking);
+        connect(peer, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    }
+    for (const SOCKET peer : peers) {
+        fd_set connected;
+        FD_ZERO(&connected);
+        FD_SET(peer, &connected);
+        timeval patience{.tv_sec = 10, .tv_usec = 0}; // only a failure waits for it
+        ASSERT_EQ(select(0, nullptr, &connected, nullptr, &patience), 1) << "peer " << &peer - peers.data();
+    }
+    object.call("Reactor_Run");
+    for (int cid = 1; cid <= Count; ++cid)
+        expectEvent("0", cid);
+}
+
 TEST_F(Connections, IdsAreNeverReusedAndAResetKeepsItsAddress) {
     const PlainSocket first = startServer();
     PlainSocket second = connectPeer();
