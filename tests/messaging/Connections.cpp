@@ -30,10 +30,18 @@ TEST_F(Connections, AFailedConnectIsReportedOnce) {
     }
 
     const PlainSocket listener = PlainSocket::listening();
-    for (const int cid : {1, 2}) {
-        EXPECT_EQ(object.call("Open", "localhost:" + std::to_string(listener.port())), 0);
-        expectEvent("0", cid);
-    }
+    EXPECT_EQ(object.call("Open", "localhost:" + std::to_string(listener.port())), 0);
+    const Delivered connected = next();
+    EXPECT_EQ(connected.list, Value::propList({{"CMD", "0"},
+                                               {"CID", 1},
+                                               {"DEVICEID", ""},
+                                               {"DATA", ""},
+                                               {"POINTER", connected["POINTER"]},
+                                               {"LEN", 1},
+                                               {"IP", listener.address()}}));
+    EXPECT_EQ(connected.bytes, "\0"s);
+    EXPECT_EQ(object.call("Open", listener.address()), 0);
+    expectEvent("0", 2);
 }
 
 TEST_F(Connections, TheServerListensOnlyWhereItIsTold) {

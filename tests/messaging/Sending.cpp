@@ -177,6 +177,15 @@ TEST_F(Sending, TheServerTestsAndDeletesFiles) {
     EXPECT_EQ(object.call("DeleteFile", file), 0);
     EXPECT_EQ(object.call("ExistFile", file), -1);
     EXPECT_EQ(object.call("DeleteFile", file), -1);
+
+    // One asks with the path in the system's code page, the other in UTF-16, which names any file.
+    const std::filesystem::path korean = scratch / L"\uD55C";
+    std::ofstream(korean) << Content;
+    const std::u8string utf8 = korean.u8string();
+    const std::string path(utf8.begin(), utf8.end());
+    EXPECT_EQ(object.call("ExistFile", path), -1);
+    EXPECT_EQ(object.call("DeleteFile", path), 0);
+    EXPECT_FALSE(std::filesystem::exists(korean));
 }
 
 using Saving = BothSides;
