@@ -8,8 +8,8 @@ namespace {
 
 using Connections = MessagingTest;
 
-const char* const NoAddresses[] = {"",   "0",  "no port", "127.0.0.1", "127.0.0.1:", "127.0.0.1:65536",
-                                   "-1", "80x"};
+const char* const NoAddresses[] = {"",   "0",   "no port", "127.0.0.1", "127.0.0.1:", "127.0.0.1:65536",
+                                   "-1", "80x", "[::1]",   "[::1]:"};
 
 TEST_F(Connections, AFailedConnectIsReportedOnce) {
     object = host.create("ZebConnector");
@@ -128,6 +128,27 @@ TEST_F(Connections, AConnectorAndAnAcceptorExchangeLargeRecords) {
     object.call("Send_File", 2, "07", "", text, fileHolding(content));
     const Delivered answer = next();
     EXPECT_TRUE(answer["TextData"] == text && answer.binary == content);
+}
+
+TEST_F(Connections, BothSidesSpeakIPv6) {
+    object = host.create("ZebAcceptor");
+    port = openOnFreePort(object, "[::]:"); // which takes IPv4 peers too
+    object.call("Reactor_Run");
+    const Value client = host.create("ZebConnector");
+    const std::string address = "[::1]:" + std::to_string(port);
+    ASSERT_EQ(client.call("Open", address), 0);
+    client.call("Reactor_Run");
+
+    const std::vector<std::string> connected = {next()["IP"].text(),
+                                                next()["IP"].text()}; // one from each side
+    EXPECT_THAT(connected, testing::UnorderedElementsAre(address, StartsWith("[::1]:")));
+    EXPECT_EQ(client.call("Request_Info", 1, "07", "abc"), 145);
+    const Delivered request = next();
+    EXPECT_EQ(request["CARDID"], "abc");
+    EXPECT_THAT(request["IP"].text(), StartsWith("[::1]:"));
+
+    const PlainSocket peer = PlainSocket::connectedTo(port);
+    EXPECT_EQ(next()["IP"], "[::ffff:127.0.0.1]:" + std::to_string(peer.port()));
 }
 
 TEST_F(Connections, ManyPeersKeepTheirOrderUnderSeveralThreads) {
