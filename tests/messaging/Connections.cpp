@@ -26,7 +26,9 @@ TEST_F(Connections, AFailedConnectIsReportedOnce) {
 
     for (const char* text : NoAddresses) {
         EXPECT_EQ(object.call("Open", text), -1) << text;
-        expectEvent("2", 0);
+        const Delivered failed = next();
+        EXPECT_EQ(failed["CMD"], "2");
+        EXPECT_EQ(failed["IP"], "") << "there is no target";
     }
 
     const PlainSocket listener = PlainSocket::listening();
