@@ -33,7 +33,6 @@ WSABUF oneWriteOf(std::string_view bytes) {
 Connection::Connection(Engine* owner)
     : ACE_Svc_Handler(nullptr, nullptr, &owner->reactor), owner(*owner), reader(owner->side, from) {
     reference_counting_policy().value(Reference_Counting_Policy::ENABLED);
-    setPeerAddress(ACE_INET_Addr());
 }
 
 Connection::~Connection() {

@@ -25,7 +25,8 @@ public:
     explicit Connection(Engine* owner = nullptr);
     ~Connection() override;
 
-    // Before it opens. Kept, because a socket that was reset no longer knows its peer.
+    // Before it opens; until then it is empty. Kept, because a socket that was reset no longer knows its
+    // peer.
     void setPeerAddress(const ACE_INET_Addr& address);
     const wire::PeerAddress& peerAddress() const { return from.peerAddress; }
 

@@ -26,9 +26,13 @@ AceUse::~AceUse() {
 }
 
 std::optional<ACE_INET_Addr> parseAddress(const char* text) {
-    // ACE reads a missing port as 0, and would then listen on whichever is free.
+    // A name that has addresses of both families means the IPv4 one, which is what devices have. Left to
+    // itself, ACE would take the IPv6 one.
     ACE_INET_Addr address;
-    if (address.set(text) != 0 || address.get_port_number() == 0)
+    if (address.set(text, AF_INET) != 0 && address.set(text, AF_INET6) != 0)
+        return {};
+    // ACE reads a missing port as 0, and would then listen on whichever is free.
+    if (address.get_port_number() == 0)
         return {};
     return address;
 }

@@ -28,7 +28,8 @@ public:
     AceUse& operator=(const AceUse&) = delete;
 };
 
-// "host:port", or a port alone for all local addresses. Empty if it does not parse or names no port.
+// "host:port" or "[IPv6 address]:port", or a port alone for all local IPv4 addresses. Empty if it does not
+// parse or names no port.
 std::optional<ACE_INET_Addr> parseAddress(const char* text);
 
 // What client and server share: the connections, the threads that read them, and the messages that wait

@@ -8,8 +8,8 @@ namespace {
 
 using Connections = MessagingTest;
 
-const char* const NoAddresses[] = {"",   "0",  "no port", "127.0.0.1", "127.0.0.1:", "127.0.0.1:65536",
-                                   "-1", "80x"};
+const char* const NoAddresses[] = {"",   "0",   "no port", "127.0.0.1", "127.0.0.1:", "127.0.0.1:65536",
+                                   "-1", "80x", "[::1]",   "[::1]:"};
 
 TEST_F(Connections, AFailedConnectIsReportedOnce) {
     object = host.create("ZebConnector");
@@ -26,14 +26,24 @@ TEST_F(Connections, AFailedConnectIsReportedOnce) {
 
     for (const char* text : NoAddresses) {
         EXPECT_EQ(object.call("Open", text), -1) << text;
-        expectEvent("2", 0);
+        const Delivered failed = next();
+        EXPECT_EQ(failed["CMD"], "2");
+        EXPECT_EQ(failed["IP"], "") << "there is no target";
     }
 
     const PlainSocket listener = PlainSocket::listening();
-    for (const int cid : {1, 2}) {
-        EXPECT_EQ(object.call("Open", "localhost:" + std::to_string(listener.port())), 0);
-        expectEvent("0", cid);
-    }
+    EXPECT_EQ(object.call("Open", "localhost:" + std::to_string(listener.port())), 0);
+    const Delivered connected = next();
+    EXPECT_EQ(connected.list, Value::propList({{"CMD", "0"},
+                                               {"CID", 1},
+                                               {"DEVICEID", ""},
+                                               {"DATA", ""},
+                                               {"POINTER", connected["POINTER"]},
+                                               {"LEN", 1},
+                                               {"IP", listener.address()}}));
+    EXPECT_EQ(connected.bytes, "\0"s);
+    EXPECT_EQ(object.call("Open", listener.address()), 0);
+    expectEvent("0", 2);
 }
 
 TEST_F(Connections, TheServerListensOnlyWhereItIsTold) {
@@ -48,6 +58,36 @@ TEST_F(Connections, TheServerListensOnlyWhereItIsTold) {
     EXPECT_EQ(object.call("Open", another), -1);
     object.call("Reactor_Run");
     connectPeer();
+}
+
+// A room full of card readers is switched on at once, before the movie has started reading.
+TEST_F(Connections, ManyPeersMayWaitToBeAccepted) {
+    object = host.create("ZebAcceptor");
+    port = openOnFreePort(object);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(port);
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+
+    constexpr int Count = 50; // far more than a listener's usual backlog of 5
+    struct Peers : std::vector<SOCKET> {
+        ~Peers() { std::ranges::for_each(*this, closesocket); }
+    } peers;
+    for (u_long nonBlocking = 1; peers.size() < Count;) {
+        const SOCKET peer = peers.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        ioctlsocket(peer, FIONBIO, &nonBlocking);
+        connect(peer, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    }
+    for (const SOCKET peer : peers) {
+        fd_set connected;
+        FD_ZERO(&connected);
+        FD_SET(peer, &connected);
+        timeval patience{.tv_sec = 10, .tv_usec = 0}; // only a failure waits for it
+        ASSERT_EQ(select(0, nullptr, &connected, nullptr, &patience), 1) << "peer " << &peer - peers.data();
+    }
+    object.call("Reactor_Run");
+    for (int cid = 1; cid <= Count; ++cid)
+        expectEvent("0", cid);
 }
 
 TEST_F(Connections, IdsAreNeverReusedAndAResetKeepsItsAddress) {
@@ -90,6 +130,27 @@ TEST_F(Connections, AConnectorAndAnAcceptorExchangeLargeRecords) {
     object.call("Send_File", 2, "07", "", text, fileHolding(content));
     const Delivered answer = next();
     EXPECT_TRUE(answer["TextData"] == text && answer.binary == content);
+}
+
+TEST_F(Connections, BothSidesSpeakIPv6) {
+    object = host.create("ZebAcceptor");
+    port = openOnFreePort(object, "[::]:"); // which takes IPv4 peers too
+    object.call("Reactor_Run");
+    const Value client = host.create("ZebConnector");
+    const std::string address = "[::1]:" + std::to_string(port);
+    ASSERT_EQ(client.call("Open", address), 0);
+    client.call("Reactor_Run");
+
+    const std::vector<std::string> connected = {next()["IP"].text(),
+                                                next()["IP"].text()}; // one from each side
+    EXPECT_THAT(connected, testing::UnorderedElementsAre(address, StartsWith("[::1]:")));
+    EXPECT_EQ(client.call("Request_Info", 1, "07", "abc"), 145);
+    const Delivered request = next();
+    EXPECT_EQ(request["CARDID"], "abc");
+    EXPECT_THAT(request["IP"].text(), StartsWith("[::1]:"));
+
+    const PlainSocket peer = PlainSocket::connectedTo(port);
+    EXPECT_EQ(next()["IP"], "[::ffff:127.0.0.1]:" + std::to_string(peer.port()));
 }
 
 TEST_F(Connections, ManyPeersKeepTheirOrderUnderSeveralThreads) {

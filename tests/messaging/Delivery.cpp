@@ -22,6 +22,8 @@ TEST_F(Delivery, GoesWhereTheScriptSaidOneAtATime) {
     queueMessages(3);
     std::vector<SpriteMessage> messages;
     onMessage([&](const SpriteMessage& message) { messages.push_back(message); }, 2);
+    EXPECT_THAT((std::array{object["DirectorWindowTh"], object["Spnum"], object["CIDcount"]}),
+                testing::Each(0));
     object.set("DirectorWindowTh", 2);
     object.set("Spnum", 5);
     object.set("ScriptObject", "replaced");

@@ -148,6 +148,27 @@ TEST_F(Sending, AFailurePartWayClosesTheConnection) {
     EXPECT_EQ(peer.receive(11), "\x02");
 }
 
+bool nextWriteFails = false;
+
+int WINAPI failTheFirstWrite(SOCKET socket, WSABUF* buffers, DWORD count, DWORD* sent, DWORD flags, void*,
+                             void*) {
+    if (std::exchange(nextWriteFails, false))
+        return WSASetLastError(WSAENOBUFS), SOCKET_ERROR;
+    return WSASend(socket, buffers, count, sent, flags, nullptr, nullptr);
+}
+
+// A long frame's lead byte must not go, or fail to go, on its own: the peer would misread all that follows.
+TEST_F(Sending, ALongFrameIsOneWrite) {
+    const PlainSocket peer = startClient();
+    {
+        const ImportSwap swap(host.module("ZebConnector").handle(), "WSASend", failTheFirstWrite);
+        nextWriteFails = true;
+        EXPECT_EQ(object.call("Request_Info", 1, "07", "lost"), -1);
+        EXPECT_EQ(object["CIDcount"], 1) << "nothing was sent, so the stream is still sound";
+    }
+    expectWrites(peer, {{"Request_Info", {"07", "abc"}, longFrame('E', narrow("abc"), 1)}});
+}
+
 TEST_F(Sending, TheServerTestsAndDeletesFiles) {
     object = host.create("ZebAcceptor");
     const std::string file = fileHolding(Content);
@@ -156,6 +177,15 @@ TEST_F(Sending, TheServerTestsAndDeletesFiles) {
     EXPECT_EQ(object.call("DeleteFile", file), 0);
     EXPECT_EQ(object.call("ExistFile", file), -1);
     EXPECT_EQ(object.call("DeleteFile", file), -1);
+
+    // One asks with the path in the system's code page, the other in UTF-16, which names any file.
+    const std::filesystem::path korean = scratch / L"\uD55C";
+    std::ofstream(korean) << Content;
+    const std::u8string utf8 = korean.u8string();
+    const std::string path(utf8.begin(), utf8.end());
+    EXPECT_EQ(object.call("ExistFile", path), -1);
+    EXPECT_EQ(object.call("DeleteFile", path), 0);
+    EXPECT_FALSE(std::filesystem::exists(korean));
 }
 
 using Saving = BothSides;
