@@ -1,10 +1,10 @@
 // How each plug-in names itself, and which of the common names it answers.
 #include "tests/family/EveryXtra.h"
+#include "tests/support/Listing.h"
 
 #include <ole2.h>
 
 #include <map>
-#include <numeric>
 
 namespace casement::tests {
 namespace {
@@ -189,16 +189,10 @@ TEST_P(Identity, OpensItsInterfaceTextWithTheBlocksOfItsKind) {
     std::string opening;
     for (const auto& [xtras, entries] : CommonBlocks)
         if (std::ranges::find(xtras, name()) != xtras.end())
-            opening = std::accumulate(
-                entries.begin(), entries.end(),
-                std::string("\xA1\xE1"
-                            "common\r"),
-                [](const std::string& text, const std::string& entry) { return text + entry + '\r'; });
-    opening += "\xA1\xE1" + (titles.contains(name()) ? titles.at(name()) : name()) + '\r';
+            opening = blockOf("common", entries);
+    opening += blockOf(titles.contains(name()) ? titles.at(name()) : name());
 
-    const Value object = host.create(name());
-    object.call("SetDirectorCode", "char");
-    EXPECT_THAT(object.call("Interface").text(), StartsWith(opening));
+    EXPECT_THAT(interfaceTextOf(host.create(name())), StartsWith(opening));
 }
 
 FOR_EVERY_XTRA(Identity);

@@ -1,4 +1,5 @@
 #include "tests/family/InterfaceText.h"
+#include "tests/support/Listing.h"
 
 #include <algorithm>
 #include <sstream>
@@ -6,8 +7,6 @@
 
 namespace casement::tests {
 namespace {
-
-constexpr std::string_view BlockMarker = "\xA1\xE1";
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> pieces;

@@ -2,6 +2,7 @@
 // driven by its own interface text. As in every test, it must then leave nothing behind and unload.
 #include "tests/family/EveryXtra.h"
 #include "tests/family/InterfaceText.h"
+#include "tests/support/Listing.h"
 #include "tests/support/Scratch.h"
 
 #include <cmath>
@@ -121,11 +122,7 @@ protected:
     void SetUp() override { std::filesystem::current_path(scratch.path()); }
     void TearDown() override { std::filesystem::current_path(scratch.path().parent_path()); }
 
-    std::vector<Access> listed() {
-        const Value object = host.create(name());
-        object.call("SetDirectorCode", "char");
-        return accessesListedIn(object.call("Interface").text());
-    }
+    std::vector<Access> listed() { return accessesListedIn(interfaceTextOf(host.create(name()))); }
 
     // Calls `check` with each access that the plug-in answers, and each set of plausible arguments for it.
     void forEachAccess(const auto& check) {

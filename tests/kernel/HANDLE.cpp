@@ -1,6 +1,6 @@
 // HANDLE on files, pipes, searches, synchronisation objects and images. Printers.cpp has the rest.
+#include "tests/support/Listing.h"
 #include "tests/support/Scratch.h"
-#include "tests/support/XtraTest.h"
 
 #include <winioctl.h>
 
@@ -79,7 +79,7 @@ private:
 
 TEST_F(Handle, NamesTheConstantsOfWindows) {
     const Value object = host.create("HANDLE");
-    const std::pair<const char*, int> constants[] = {
+    const std::vector<Constant> constants = {
         {"FILE_TYPE_UNKNOWN", 0},
         {"FILE_TYPE_DISK", 1},
         {"FILE_TYPE_CHAR", 2},
@@ -112,10 +112,7 @@ TEST_F(Handle, NamesTheConstantsOfWindows) {
         {"JOB_CONTROL_RETAIN", 8},
         {"JOB_CONTROL_RELEASE", 9},
     };
-    for (const auto& [name, value] : constants) {
-        EXPECT_EQ(object[name], value) << name;
-        EXPECT_STATUS(object.set(name, value), ErrUnknownProperty);
-    }
+    expectConstants(object, constants);
 
     // Each bit is the double of the one before.
     const char* statusBits[] = {

@@ -1,4 +1,4 @@
-#include "tests/support/XtraTest.h"
+#include "tests/support/Listing.h"
 
 namespace casement::tests {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(FindData, ShowsEachFieldAndLetsNoneBeWritten) {
 }
 
 TEST_F(FindData, NamesTheAttributeBits) {
-    const std::pair<const char*, int> constants[] = {
+    const std::vector<Constant> constants = {
         {"FILE_ATTRIBUTE_READONLY", 0x1},
         {"FILE_ATTRIBUTE_HIDDEN", 0x2},
         {"FILE_ATTRIBUTE_SYSTEM", 0x4},
@@ -53,10 +53,7 @@ TEST_F(FindData, NamesTheAttributeBits) {
         {"FILE_ATTRIBUTE_ENCRYPTED", 0x4000},
         {"FILE_ATTRIBUTE_VIRTUAL", 0x10000},
     };
-    for (const auto& [name, value] : constants) {
-        EXPECT_EQ(found[name], value) << name;
-        EXPECT_STATUS(found.set(name, value), ErrUnknownProperty);
-    }
+    expectConstants(found, constants);
 }
 
 TEST_F(FindData, ANameWithoutATerminatorEndsWithItsField) {

@@ -1,5 +1,5 @@
 // What the socket plug-ins show of themselves: the members that they list, and how they bind to Winsock.
-#include "tests/support/XtraTest.h"
+#include "tests/support/Listing.h"
 
 #include <map>
 #include <set>
@@ -8,13 +8,6 @@ namespace casement::tests {
 namespace {
 
 using Surface = XtraTest;
-
-std::string blockOf(const std::string& title, const std::vector<std::string>& entries) {
-    std::string text = "\xA1\xE1" + title + '\r';
-    for (const std::string& entry : entries)
-        text += entry + '\r';
-    return text;
-}
 
 std::vector<std::string> constants(const std::vector<std::string>& names, const std::string& type) {
     std::vector<std::string> entries;
@@ -60,17 +53,17 @@ TEST_F(Surface, EachListsItsMembersInOneBlock) {
                   "+MaxSockets:unsigned short", "+MaxUdpDg:unsigned short", "-SizeOf:int"})},
     };
     for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
         const Value object = host.create(name);
-        object.set("DirectorCode", "char"); // for the bytes as they are
-        EXPECT_EQ(object["Interface"], text) << name;
+        EXPECT_EQ(interfaceTextOf(object), text);
+        EXPECT_EQ(object["Interface"], object.call("Interface")) << "as a property too";
     }
 }
 
 // The flags of send and recv, the commands of ioctlsocket and the address families. Lingo's integers are
 // signed.
 TEST_F(Surface, ConstantsHaveWinsocksValues) {
-    const Value socket = host.create("SOCKET");
-    const std::pair<const char*, std::int32_t> socketConstants[] = {
+    const std::vector<Constant> socketConstants = {
         {"MSG_OOB", 0x1},
         {"MSG_PEEK", 0x2},
         {"MSG_DONTROUTE", 0x4},
@@ -87,14 +80,11 @@ TEST_F(Surface, ConstantsHaveWinsocksValues) {
         {"SIOCGLOWAT", 0x40047303},
         {"SIOCATMARK", 0x40047307},
     };
-    for (const auto& [name, value] : socketConstants) {
-        EXPECT_EQ(socket[name], value) << name;
-        EXPECT_STATUS(socket.set(name, 0), ErrUnknownProperty);
-    }
+    expectConstants(host.create("SOCKET"), socketConstants);
 
     // Two of the families are listed and not answered.
     const Value address = host.create("sockaddr_in");
-    const std::pair<const char*, std::int32_t> families[] = {
+    const std::vector<Constant> families = {
         {"AF_UNSPEC", 0},     {"AF_UNIX", 1},        {"AF_INET", 2},        {"AF_IMPLINK", 3},
         {"AF_PUP", 4},        {"AF_CHAOS", 5},       {"AF_NS", 6},          {"AF_IPX", 6},
         {"AF_ISO", 7},        {"AF_OSI", 7},         {"AF_ECMA", 8},        {"AF_DATAKIT", 9},
@@ -105,11 +95,9 @@ TEST_F(Surface, ConstantsHaveWinsocksValues) {
         {"AF_NETDES", 28},    {"AF_TCNPROCESS", 29}, {"AF_TCNMESSAGE", 30}, {"AF_ICLFXBM", 31},
         {"AF_LINK", 33},
     };
-    for (const auto& [name, value] : families)
-        EXPECT_EQ(address[name], value) << name;
+    expectConstants(address, families);
     EXPECT_STATUS(address["AF_IRDA"], ErrUnknownProperty);
     EXPECT_STATUS(address["AF_BTH"], ErrUnknownProperty);
-    EXPECT_STATUS(address.set("AF_INET", 2), ErrUnknownProperty);
     EXPECT_STATUS(address.set("SizeOf", 16), ErrUnknownProperty);
 }
 

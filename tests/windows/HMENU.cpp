@@ -1,3 +1,4 @@
+#include "tests/support/Listing.h"
 #include "tests/windows/Window.h"
 
 namespace casement::tests {
@@ -79,15 +80,14 @@ TEST_F(Menu, HandsOutSubmenusWhichOnlyDeleteMenuDestroys) {
 }
 
 TEST_F(Menu, NamesTheConstantsOfWindowsWhichScriptsCannotChange) {
-    const std::pair<const char*, int> shared[] = {
+    const std::vector<Constant> shared = {
         {"MF_CHANGE", 0x80},        {"MF_HILITE", 0x80},         {"MF_END", 0x80},
         {"MF_HELP", 0x4000},        {"MF_RIGHTJUSTIFY", 0x4000}, {"MFT_RIGHTJUSTIFY", 0x4000},
         {"MF_MOUSESELECT", 0x8000}, {"MFT_RIGHTORDER", 0x2000},  {"MFS_GRAYED", 3},
         {"MFS_DISABLED", 3},        {"MFS_DEFAULT", 0x1000},     {"MF_REMOVE", 0x1000},
         {"GMDI_USEDISABLED", 1},    {"GMDI_GOINTOPOPUPS", 2},    {"mf_string", 0},
     };
-    for (const auto& [name, value] : shared)
-        EXPECT_EQ(menu[name], value) << name;
+    expectConstants(menu, shared);
     EXPECT_STATUS(menu.set("MF_STRING", 1), ErrUnknownProperty);
     EXPECT_EQ(menu["MF_STRING"], 0);
 }

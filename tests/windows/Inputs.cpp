@@ -1,4 +1,5 @@
 // KEYBDINPUT and INPUT.
+#include "tests/support/Listing.h"
 #include "tests/windows/Window.h"
 
 namespace casement::tests {
@@ -20,17 +21,15 @@ TEST_F(Input, HasTheFieldsOfTheRecords) {
 }
 
 TEST_F(Input, NamesTheKeysOfWindowsWhichScriptsCannotChange) {
-    const std::pair<const char*, int> keys[] = {
+    const std::vector<Constant> keys = {
         {"vk_return", 13},  {"VK_KANA", 0x15},     {"VK_HANGEUL", 0x15},       {"VK_HANGUL", 0x15},
         {"VK_HANJA", 0x19}, {"VK_KANJI", 0x19},    {"VK_OEM_NEC_EQUAL", 0x92}, {"VK_OEM_FJ_JISHO", 0x92},
         {"VK_OEM_1", 0xBA}, {"VK_OEM_102", 0xE2},  {"VK_PA1", 0xFD},           {"VK_OEM_CLEAR", 0xFE},
         {"INPUT_MOUSE", 0}, {"INPUT_KEYBOARD", 1}, {"INPUT_HARDWARE", 2},
     };
-    for (const auto& [name, value] : keys)
-        EXPECT_EQ(key[name], value) << name;
-    EXPECT_EQ(input["INPUT_KEYBOARD"], 1);
+    expectConstants(key, keys);
     EXPECT_STATUS(key.set("VK_RETURN", 1), ErrUnknownProperty);
-    EXPECT_STATUS(input.set("INPUT_KEYBOARD", 0), ErrUnknownProperty);
+    expectConstants(input, {{"INPUT_KEYBOARD", 1}});
 }
 
 TEST_F(Input, FourKeysAreListedButNotAnswered) {

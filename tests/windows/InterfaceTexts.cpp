@@ -1,20 +1,14 @@
 // What the window, menu and input objects list. Scripts display and search these texts, so their words stay.
-#include "tests/support/XtraTest.h"
+#include "tests/support/Listing.h"
 
 namespace casement::tests {
 namespace {
 
-// A block's title line, after its black square.
-std::string block(const char* title) {
-    return std::string("\xA1\xE1") + title + '\r';
-}
-
-const std::string WindowClassCommon = block("common") +
-                                      "Interface():STRING\rGetDirectorCode():STRING\r"
-                                      "SetDirectorCode(code:STRING):void\rGetPointer():int\r"
-                                      "+Directorcode:STRING\r-Pointer:int\r-IID:GUID()\r";
+const std::string WindowClassCommon =
+    blockOf("common", {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
+                       "GetPointer():int", "+Directorcode:STRING", "-Pointer:int", "-IID:GUID()"});
 const std::string InputCommon =
-    block("common") + "-IID:GUID\r-Interface:STRING\r+Directorcode:STRING\r-Pointer:LONG_PTR\r";
+    blockOf("common", {"-IID:GUID", "-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR"});
 
 struct ListedText {
     const char* xtra;
@@ -25,46 +19,46 @@ struct ListedText {
 
 const ListedText Texts[] = {
     {"HMENU",
-     block("common") + "-Interface:STRING\r-pointer:LONG_PTR\r+Directorcode:STRING\r-IID:GUID\r" +
-         "+handle:LONG_PTR\r" + block("HMENU") +
-         "TrackPopupMenu(flags:UINT, x:int, y:int, hwnd:HWND,rect:RECT):BOOL\r",
+     blockOf("common", {"-Interface:STRING", "-pointer:LONG_PTR", "+Directorcode:STRING", "-IID:GUID",
+                        "+handle:LONG_PTR"}) +
+         blockOf("HMENU", {"TrackPopupMenu(flags:UINT, x:int, y:int, hwnd:HWND,rect:RECT):BOOL"}),
      {"\rGetSubMenu(pos:int):HMENU\r", ":BOOL\r-MF_INSERT:DWORD\r-MF_CHANGE:DWORD\r"},
      "\r-MFS_DEFAULT:DWORD\r-GMDI_USEDISABLED:DWORD\r-GMDI_GOINTOPOPUPS:DWORD\r"},
     {"WNDPROC",
-     block("common") +
-         "Interface():STRING\rGetDirectorCode():STRING\rSetDirectorCode(code:STRING):void\r"
-         "+Directorcode:STRING\r-IID:GUID()\r" +
-         block("WNDPROC"),
+     blockOf("common", {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
+                        "+Directorcode:STRING", "-IID:GUID()"}) +
+         blockOf("WNDPROC"),
      {},
-     block("WNDPROC")},
+     blockOf("WNDPROC")},
     {"WNDCLASS",
-     WindowClassCommon + block("WNDCLASSW") +
-         "SetMenuName(value:STRING):void\rSetClassName(value:STRING):void\r+style:UINT\r+lpfnWndProc:WNDPROC\r",
+     WindowClassCommon +
+         blockOf("WNDCLASSW", {"SetMenuName(value:STRING):void", "SetClassName(value:STRING):void",
+                               "+style:UINT", "+lpfnWndProc:WNDPROC"}),
      {"\r+lpszMenuName:STRING\r+lpszClassName:STRING\r-CS_VREDRAW:DWORD\r"},
      "\r-CS_IME:DWORD\r-CS_DROPSHADOW:DWORD\r"},
     {"WNDCLASSEX",
-     WindowClassCommon + block("WNDCLASSEXW") +
-         "SetMenuName(value:STRING):void\rSetClassName(value:STRING):void\r+cbSize:UINT\r+style:UINT\r",
+     WindowClassCommon +
+         blockOf("WNDCLASSEXW", {"SetMenuName(value:STRING):void", "SetClassName(value:STRING):void",
+                                 "+cbSize:UINT", "+style:UINT"}),
      {"\r+lpszClassName:STRING\r+hIconSm:HICON\r-CS_VREDRAW:DWORD\r"},
      "\r-CS_DROPSHADOW:DWORD\r"},
     {"MSG",
-     block("common") +
-         "Interface():STRING\rGetDirectorCode():STRING\rSetDirectorCode(code:STRING):void\r"
-         "GetPointer():int\r+Directorcode:STRING\r-Pointer:int\r" +
-         block("MSG") + "GetHWND():HWND\r",
+     blockOf("common", {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
+                        "GetPointer():int", "+Directorcode:STRING", "-Pointer:int"}) +
+         blockOf("MSG", {"GetHWND():HWND"}),
      {"\rGetPoint():POINT\rSetHWND(val:HWND):void\r",
       "\rSetPoint(val:POINT):void\r-IID:GUID()\r+HWND:HWND\r"},
      "\r+Point:POINT\r"},
     {"KEYBDINPUT",
-     InputCommon + block("KEYBDINPUT") +
-         "+Flags:DWORD\r+ExtraInfo:ULONG_PTR\r+Time:DWORD\r+Scan:WORD\r+Vk:WORD\r-VK_LBUTTON:DWORD\r",
+     InputCommon + blockOf("KEYBDINPUT", {"+Flags:DWORD", "+ExtraInfo:ULONG_PTR", "+Time:DWORD", "+Scan:WORD",
+                                          "+Vk:WORD", "-VK_LBUTTON:DWORD"}),
      {"\r-VK_KANJI:DWORD\r-VK_ESCAPE:DWORD\r-VK_CONVERT:DWORD\r"},
      "\r-VK_ZOOM:DWORD\r-VK_NONAME:DWORD\r-VK_PA1:DWORD\r-VK_OEM_CLEAR:DWORD\r"
      "-INPUT_MOUSE:DWORD\r-INPUT_KEYBOARD:DWORD\r-INPUT_HARDWARE:DWORD\r"},
     {"INPUT",
-     InputCommon + block("INPUT") +
-         "+Type:DWORD\r+MOUSEINPUT:MOUSEINPUT\r+KEYBDINPUT:KEYBDINPUT\r+HARDWAREINPUT:KEYBDINPUT\r"
-         "-INPUT_MOUSE:DWORD\r-INPUT_KEYBOARD:DWORD\r-INPUT_HARDWARE:DWORD\r",
+     InputCommon + blockOf("INPUT", {"+Type:DWORD", "+MOUSEINPUT:MOUSEINPUT", "+KEYBDINPUT:KEYBDINPUT",
+                                     "+HARDWAREINPUT:KEYBDINPUT", "-INPUT_MOUSE:DWORD",
+                                     "-INPUT_KEYBOARD:DWORD", "-INPUT_HARDWARE:DWORD"}),
      {},
      "\r-INPUT_HARDWARE:DWORD\r"},
 };
@@ -75,8 +69,7 @@ TEST_F(InterfaceText, ListsTheMembersUnderTheirBlocks) {
     for (const ListedText& expected : Texts) {
         SCOPED_TRACE(expected.xtra);
         const Value object = host.create(expected.xtra);
-        object.call("SetDirectorCode"); // the text as it is stored
-        const std::string text = object.call("Interface").text();
+        const std::string text = interfaceTextOf(object);
         EXPECT_THAT(text, StartsWith(expected.start));
         for (const std::string& lines : expected.within)
             EXPECT_THAT(text, HasSubstr(lines));

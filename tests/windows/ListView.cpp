@@ -1,5 +1,5 @@
 // LVCOLUMN and LVITEM.
-#include "tests/windows/Listing.h"
+#include "tests/support/Listing.h"
 #include "tests/windows/Window.h"
 
 #include <commctrl.h>

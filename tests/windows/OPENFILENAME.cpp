@@ -1,4 +1,4 @@
-#include "tests/windows/Listing.h"
+#include "tests/support/Listing.h"
 #include "tests/windows/Window.h"
 
 #include <commdlg.h>

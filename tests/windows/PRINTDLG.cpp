@@ -1,4 +1,4 @@
-#include "tests/windows/Listing.h"
+#include "tests/support/Listing.h"
 
 #include <cderr.h>
 #include <commdlg.h>

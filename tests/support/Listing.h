@@ -1,4 +1,4 @@
-// The interface texts and constants of the dialog and list-view records.
+// What the tests check of the members that an object lists and of the constants that it names.
 #pragma once
 
 #include "tests/support/XtraTest.h"
@@ -8,14 +8,18 @@
 
 namespace casement::tests {
 
+// A constant that a plug-in names, and its value.
 struct Constant {
     std::string name;
     std::int32_t value;
 };
 
-// A block of an interface text, in the system's code page: the marker, the title, then the lines.
-inline std::string blockOf(std::string_view title, const std::vector<std::string>& lines) {
-    std::string text = "\xA1\xE1" + std::string(title) + '\r';
+// What each block of an interface text opens with, in the system's code page.
+constexpr std::string_view BlockMarker = "\xA1\xE1";
+
+// A block of an interface text: the marker, the title, then the lines.
+inline std::string blockOf(std::string_view title, const std::vector<std::string>& lines = {}) {
+    std::string text = std::string(BlockMarker) + std::string(title) + '\r';
     for (const std::string& line : lines)
         text += line + '\r';
     return text;
@@ -29,7 +33,7 @@ inline std::vector<std::string> withConstants(std::vector<std::string> lines,
     return lines;
 }
 
-// The interface text as the object stores it.
+// The interface text as the object stores it, leaving the object's code as it was.
 inline std::string interfaceTextOf(const Value& object) {
     const std::string code = object.call("GetDirectorCode").text();
     object.call("SetDirectorCode", "char");
@@ -38,12 +42,12 @@ inline std::string interfaceTextOf(const Value& object) {
     return text;
 }
 
-// Each constant reads its value and cannot be written.
+// Each constant reads its value and cannot be written, not even with that value.
 inline void expectConstants(const Value& object, const std::vector<Constant>& constants) {
     for (const Constant& constant : constants) {
         SCOPED_TRACE(constant.name);
         EXPECT_EQ(object[constant.name], constant.value);
-        EXPECT_STATUS(object.set(constant.name, 1), ErrUnknownProperty);
+        EXPECT_STATUS(object.set(constant.name, constant.value), ErrUnknownProperty);
     }
 }
 
