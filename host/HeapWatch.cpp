@@ -27,7 +27,8 @@ void watchedFree(void* block) {
     if (watched && (watched->taskMemory.sizeOf(block) || watched->bstrs.holds(block)))
         watched->ledger.fault("free of what COM allocated");
     else
-        std::free(block); // NOLINT(clang-analyzer-unix.Malloc): Blocks::free answers false for what it did not free
+        std::free(
+            block); // NOLINT(clang-analyzer-unix.Malloc): Blocks::free answers false for what it did not free
 }
 
 void* watchedRealloc(void* block, std::size_t size) {

@@ -26,12 +26,12 @@ public:
             return nullptr;
         const std::size_t count = size / sizeof(Unit) + 1;
         const std::lock_guard guard(lock);
-        const auto run = std::ranges::search_n(uses, count, Use::Free);
-        if (run.empty())
+        const auto run = std::search_n(uses.begin(), uses.end(), count, Use::Free);
+        if (run == uses.end())
             return nullptr;
-        std::ranges::fill(run, Use::Inner);
-        run.back() = Use::Last;
-        return &units[run.begin() - uses.begin()];
+        std::fill_n(run, count - 1, Use::Inner);
+        run[count - 1] = Use::Last;
+        return &units[run - uses.begin()];
     }
 
     // False for a block from elsewhere.

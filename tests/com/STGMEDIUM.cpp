@@ -56,7 +56,7 @@ TEST_F(Medium, FreesAGlobalHandleWhenItGoesButNotOneThatWasReplaced) {
 
 TEST_F(Medium, NeverFollowsAHandleAsAPointer) {
     const auto holdingAHandleAs = [this](TYMED kind) {
-        const Value made = host.create("STGMEDIUM");
+        Value made = host.create("STGMEDIUM");
         made.set("Tymed", TYMED_HGLOBAL);
         made.set("HGlobal", 0x1234);
         made.set("Tymed", kind);

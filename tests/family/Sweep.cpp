@@ -243,7 +243,7 @@ TEST_P(Sweep, SurvivesHostileArguments) {
                 << Value::list(arguments).describe().substr(0, 200);
         };
 
-        for (std::size_t given = 0; given <= plausible.size(); ++given)
+        for (std::ptrdiff_t given = 0; given <= std::ssize(plausible); ++given)
             expectAnswer({plausible.begin(), plausible.begin() + given});
         for (const Value& value : hostile) {
             expectAnswer(Arguments(plausible.size() + 4, value));

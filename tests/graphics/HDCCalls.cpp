@@ -191,7 +191,9 @@ TEST_F(HdcCalls, AHandleThatReachesNoScriptIsDeleted) {
         {API(CloseMetaFile), API(DeleteMetaFile), HmetafileClass},
         {API(CloseEnhMetaFile), API(DeleteEnhMetaFile), HenhmetafileClass},
     };
-    for (const auto& [creator, deleter, classId] : cases) {
+    for (const auto& each : cases) { // named, for clang-tidy cannot yet capture a structured binding
+        const Function &creator = each.creator, &deleter = each.deleter;
+        const GUID& classId = each.classId;
         SCOPED_TRACE(creator.method);
         const ImportSwap creating = spyOn(creator);
         const ImportSwap deleting = spyOn(deleter);

@@ -46,7 +46,7 @@ protected:
     }
 
     Value objectFor(HANDLE handle) {
-        const Value object = host.create("HANDLE");
+        Value object = host.create("HANDLE");
         object.set("handle", addressOf(handle));
         return object;
     }
@@ -60,7 +60,7 @@ protected:
     }
 
     Value bufferOfSize(int size) {
-        const Value buffer = host.create("Buffer");
+        Value buffer = host.create("Buffer");
         buffer.set("Total_Size", size);
         return buffer;
     }

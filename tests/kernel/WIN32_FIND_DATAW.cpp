@@ -21,7 +21,9 @@ TEST_F(FindData, ShowsEachFieldAndLetsNoneBeWritten) {
         {"FileName", "한 long name"},
         {"AlternateFileName", "SHORT~1"},
     };
-    for (const auto& [name, value] : fields) {
+    for (const auto& field : fields) { // named, for clang-tidy cannot yet capture a structured binding
+        const std::string& name = field.first;
+        const Value& value = field.second;
         SCOPED_TRACE(name);
         EXPECT_EQ(found[name], value);
         EXPECT_STATUS(found.set(name, value), ErrUnknownProperty);

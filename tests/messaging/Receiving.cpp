@@ -39,7 +39,7 @@ protected:
 
     // Payloads of 'F' and 'K', with the three fields that each should give.
     struct ThreeFields {
-        std::string payload, card = "", text = "", binary = "";
+        std::string payload, card{}, text{}, binary{};
     };
     const std::vector<ThreeFields> threeFields = {
         {fieldList({narrow("caf\xE9"), wide(L"한글"), "\0\xFF"s}), "café", "한글", "\0\xFF"s},

@@ -11,6 +11,7 @@ using Surface = XtraTest;
 
 std::vector<std::string> constants(const std::vector<std::string>& names, const std::string& type) {
     std::vector<std::string> entries;
+    entries.reserve(names.size());
     for (const std::string& name : names)
         entries.push_back('-' + name + ':' + type);
     return entries;

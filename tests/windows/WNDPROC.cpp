@@ -42,6 +42,7 @@ protected:
         received.clear();
         SendMessageW(window, message, 0, 0);
         std::vector<HWND> receivers;
+        receivers.reserve(received.size());
         for (const Received& each : received)
             receivers.push_back(std::get<HWND>(each));
         return receivers;
