@@ -26,9 +26,8 @@ void watchedFree(void* block) {
         return;
     if (watched && (watched->taskMemory.sizeOf(block) || watched->bstrs.holds(block)))
         watched->ledger.fault("free of what COM allocated");
-    else
-        std::free(
-            block); // NOLINT(clang-analyzer-unix.Malloc): Blocks::free answers false for what it did not free
+    else // Blocks::free answers false for what it did not free, which the analyzer cannot see
+        std::free(block); // NOLINT(clang-analyzer-unix.Malloc)
 }
 
 void* watchedRealloc(void* block, std::size_t size) {
