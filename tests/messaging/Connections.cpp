@@ -76,7 +76,9 @@ TEST_F(Connections, ManyPeersMayWaitToBeAccepted) {
     for (u_long nonBlocking = 1; peers.size() < Count;) {
         const SOCKET peer = peers.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
         ioctlsocket(peer, FIONBIO, &nonBlocking);
-        connect(peer, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+        const bool started = connect(peer, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 ||
+                             WSAGetLastError() == WSAEWOULDBLOCK;
+        ASSERT_TRUE(started) << WSAGetLastError();
     }
     for (const SOCKET peer : peers) {
         fd_set connected;
