@@ -1,4 +1,5 @@
 #include "tests/support/Listing.h"
+#include "tests/support/Scratch.h"
 #include "tests/windows/Window.h"
 
 #include <commdlg.h>
@@ -30,8 +31,6 @@ protected:
             std::ofstream(folder / name).put('x');
         dialog.set("InitialDir", folder.string());
     }
-    ~RealFileDialog() override { std::filesystem::remove_all(folder); }
-
     // As a user who types this and presses Open.
     bool choose(const wchar_t* text, DWORD flags = 0) {
         typed = text;
@@ -53,7 +52,8 @@ protected:
 
     static inline const wchar_t* typed;
     static inline wchar_t caption[64];
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "casement-dialog";
+    const Scratch scratch; // of this process, as tests may run in several at once
+    const std::filesystem::path& folder = scratch.path();
 };
 
 TEST_F(RealFileDialog, LeavesOnePathAndNoTailOfTheSuggestedOne) {
