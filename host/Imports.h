@@ -10,7 +10,7 @@
 namespace casement::host {
 
 struct Import {
-    std::string_view library;
+    std::string_view dll; // its file name, as the module names it
     std::string_view function;
     void** entry;
 };

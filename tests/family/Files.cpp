@@ -16,7 +16,7 @@ TEST_F(Files, ExportTheFiveFunctionsAndImportOnlyWindows) {
         EXPECT_THAT(exportsOf(module), ElementsAre("DllCanUnloadNow", "DllGetClassForm", "DllGetClassInfo",
                                                    "DllGetClassObject", "DllGetInterface"));
         for (const Import& imported : importsOf(module)) {
-            std::string library(imported.library);
+            std::string library(imported.dll);
             EXPECT_THAT(std::string(CharLowerA(library.data())), isPartOfWindows) << imported.function;
         }
     }

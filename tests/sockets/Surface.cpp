@@ -117,7 +117,7 @@ TEST_F(Surface, WinsockIsImportedByNumber) {
             expected.insert(reinterpret_cast<void*>(GetProcAddress(winsock, function)));
         std::set<void*> bound;
         for (const Import& imported : importsOf(host.module(name).handle())) {
-            if (lstrcmpiA(std::string(imported.library).c_str(), "ws2_32.dll") != 0)
+            if (lstrcmpiA(std::string(imported.dll).c_str(), "ws2_32.dll") != 0)
                 continue;
             EXPECT_EQ(imported.function, "") << "imported by name";
             bound.insert(*imported.entry);
