@@ -124,6 +124,11 @@ protected:
 
     std::vector<Access> listed() { return accessesListedIn(interfaceTextOf(host.create(name()))); }
 
+    // The names that this plug-in lists but deliberately does not answer.
+    std::vector<std::string> onlyListed() const {
+        return OnlyListed.contains(name()) ? OnlyListed.at(name()) : std::vector<std::string>();
+    }
+
     // Calls `check` with each access that the plug-in answers, and each set of plausible arguments for it.
     void forEachAccess(const auto& check) {
         std::vector<Access> accesses = listed();
@@ -189,18 +194,18 @@ TEST_P(Sweep, AnswersWhatItLists) {
     for (const Access& access : listed())
         if (perform(host.create(name()), access, {}).isUnknownName())
             unanswered.push_back(access.spelling());
-    EXPECT_EQ(unanswered, OnlyListed.contains(name()) ? OnlyListed.at(name()) : std::vector<std::string>());
+    EXPECT_EQ(unanswered, onlyListed());
 }
 
 // Where a property has a Get method, the two answer alike: in style A the one is a call of the other.
 TEST_P(Sweep, ReadsAPropertyAsItsGetMethodAnswers) {
-    const std::vector<std::string> unanswered =
-        OnlyListed.contains(name()) ? OnlyListed.at(name()) : std::vector<std::string>();
+    const std::vector<std::string> unanswered = onlyListed();
     for (const Access& access : listed()) {
+        if (access.kind != Access::Read || std::ranges::count(unanswered, access.spelling()) > 0)
+            continue;
         const Value object = host.create(name());
         const Outcome method = perform(object, {Access::Call, "Get" + access.name}, {});
-        if (access.kind != Access::Read || method.status != Ok || method.result.isObject() ||
-            std::ranges::count(unanswered, access.spelling()) > 0)
+        if (method.status != Ok || method.result.isObject())
             continue;
         SCOPED_TRACE(access.name);
         const Outcome property = perform(object, access, {});
