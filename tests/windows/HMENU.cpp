@@ -56,6 +56,47 @@ TEST_F(Menu, ARadioGroupWithoutALastItemDoesNotHang) {
     EXPECT_TRUE(GetMenuState(handle, 101, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+// Commands 1 and 70000, and a submenu of 5 and 70005.
+HMENU commandsFarApart() {
+    const HMENU menu = CreatePopupMenu(), submenu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 1, L"one");
+    AppendMenuW(menu, MF_STRING, 70000, L"far");
+    AppendMenuW(submenu, MF_STRING, 5, L"five");
+    AppendMenuW(submenu, MF_STRING, 70005, L"farther");
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), L"more");
+    return menu;
+}
+
+std::vector<UINT> statesIn(HMENU menu) {
+    std::vector<UINT> states;
+    for (const UINT id : {1, 70000, 5, 70005})
+        states.push_back(GetMenuState(menu, id, MF_BYCOMMAND));
+    return states;
+}
+
+TEST_F(Menu, ChecksARadioGroupOfAnyIdsAsUser32Does) {
+    struct Case {
+        int first, last, check;
+        UINT flags;
+        int lastForUser32; // where it would not end, as far as the menu goes
+    };
+    const Case cases[] = {
+        {1, 70000, 70000, MF_BYCOMMAND, 70000}, {5, 70005, 70005, MF_BYCOMMAND, 70005},
+        {1, -1, 70000, MF_BYCOMMAND, 70005},    {1, 80000, 1, MF_BYCOMMAND, 80000},
+        {0, -1, 1, MF_BYPOSITION, 2},
+    };
+    for (const auto& [first, last, check, flags, lastForUser32] : cases) {
+        SCOPED_TRACE(testing::Message() << first << " to " << last << ", checking " << check);
+        const HMENU ours = commandsFarApart(), direct = commandsFarApart();
+        menu.set("handle", addressOf(ours));
+        EXPECT_EQ(CheckMenuRadioItem(direct, first, lastForUser32, check, flags), TRUE);
+        EXPECT_EQ(menu.call("CheckMenuRadioItem", first, last, check, flags), 1);
+        EXPECT_EQ(statesIn(ours), statesIn(direct));
+        DestroyMenu(ours);
+        DestroyMenu(direct);
+    }
+}
+
 TEST_F(Menu, FillsAMenuInfoIfGivenOne) {
     EXPECT_EQ(menu.call("SetMenuContextHelpId", 55), 1);
     EXPECT_EQ(menu.call("GetMenuContextHelpId"), 55);

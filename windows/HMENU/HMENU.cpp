@@ -9,11 +9,30 @@ int trackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner, const RECT*
     return owner ? TrackPopupMenu(menu, flags, x, y, 0, owner, rect) : 0;
 }
 
-// Windows looks up every number in the range, and never ends if the last is -1, which is what GetMenuItemID
-// answers for a submenu. Commands are 16 bits wide, so no group needs a longer range than that.
+// The highest command id in a menu and in its submenus, which USER32 searches too; 0 when there is none. An
+// item that opens a submenu carries the submenu's handle as its id, which is no command and could be as large
+// as any handle, so it does not count; nor does a command of the id -1, which no range could end on.
+UINT highestCommand(HMENU menu) {
+    UINT highest = 0;
+    for (int position = 0, count = GetMenuItemCount(menu); position < count; ++position) {
+        if (const HMENU submenu = GetSubMenu(menu, position))
+            highest = std::max(highest, highestCommand(submenu));
+        else if (const UINT id = GetMenuItemID(menu, position); id != UINT(-1))
+            highest = std::max(highest, id);
+    }
+    return highest;
+}
+
+UINT lastPosition(HMENU menu) {
+    return std::max(GetMenuItemCount(menu), 1) - 1;
+}
+
+// Windows looks up every number from first to last, and never ends if the last is -1, which is what
+// GetMenuItemID answers for a submenu. Beyond the menu's last position or highest command there is nothing
+// to find, so the range ends there: the answer is the same, and a command id needs all of its 32 bits.
 BOOL checkMenuRadioItem(HMENU menu, UINT first, UINT last, UINT check, UINT flags) {
-    const auto end = std::min<std::uint64_t>({last, std::uint64_t{first} + MAXWORD, UINT_MAX - 1});
-    return CheckMenuRadioItem(menu, first, static_cast<UINT>(end), check, flags);
+    const UINT held = flags & MF_BYPOSITION ? lastPosition(menu) : highestCommand(menu);
+    return CheckMenuRadioItem(menu, first, std::min(last, held), check, flags);
 }
 
 // An item is always given as a text, so MF_BITMAP and MF_OWNERDRAW cannot carry a bitmap or item data.
