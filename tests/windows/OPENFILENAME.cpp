@@ -264,6 +264,25 @@ TEST_F(FileDialog, CopiesARecordWithAShortFilterOrNoBuffers) {
     EXPECT_EQ(dialog["Filter"], listOf());
 }
 
+// Each text ends where readable memory does, with its terminator or without one.
+TEST_F(FileDialog, CopiesASourcesTextsNoFurtherThanItsBuffersHold) {
+    for (const std::size_t length : {259u, 260u}) {
+        SCOPED_TRACE(length);
+        const std::wstring text(length, L'p');
+        const GuardedBytes title(text.c_str(), 260 * sizeof(wchar_t)), initialDir(title.data(), 520),
+            defExt(title.data(), 520);
+        OPENFILENAMEW source{};
+        source.lpstrTitle = static_cast<wchar_t*>(title.data());
+        source.lpstrInitialDir = static_cast<wchar_t*>(initialDir.data());
+        source.lpstrDefExt = static_cast<wchar_t*>(defExt.data());
+        dialog.setData(&source);
+
+        const std::string fits = length < 260 ? std::string(length, 'p') : ""; // a path is never cut
+        EXPECT_THAT((std::array{dialog["Title"], dialog["InitialDir"], dialog["DefExt"]}),
+                    ElementsAre(std::string(259, 'p'), fits, fits));
+    }
+}
+
 TEST_F(FileDialog, StaysAsItWasWithoutMemoryForACopy) {
     dialog.set("File", "kept");
     const OPENFILENAMEW source{};
