@@ -1,5 +1,5 @@
-// STGMEDIUM: the medium of a data transfer, released when the object goes. Windows releases it as the kind
-// that Tymed names at that time, so the script has to keep the two in agreement.
+// STGMEDIUM: the medium of a data transfer, released when the object goes. What a script stores in it Windows
+// releases as the kind that Tymed names at that time, so the script has to keep the two in agreement.
 #include "com/Records.h"
 #include "framework/Xtra.h"
 
@@ -8,10 +8,39 @@
 namespace casement {
 namespace {
 
-// Here the record itself is the owner: only Windows knows what each kind of medium holds.
+// Whose the handle or pointer in the medium field is, for as long as the field holds it. ReleaseStgMedium
+// goes by Tymed and the release object alone, which serves what Windows or a script put there, but not a
+// copy.
+struct Claim {
+    enum Whose { Script, Copy, Source };
+    Whose whose;
+    DWORD kind; // as which a copy made or shares it
+    HANDLE medium;
+};
+
+// CopyStgMedium duplicates global memory, and a file's name when no release object comes with it; it takes a
+// reference to a stream or a storage, and may only share a bitmap or a metafile. What it made or took is ours
+// even when a release object is set, and what it shares is still the source's even when none is.
+Claim claimOfCopy(const STGMEDIUM& source, const STGMEDIUM& copy) {
+    const bool referenced = copy.tymed == TYMED_ISTREAM || copy.tymed == TYMED_ISTORAGE;
+    const bool made = referenced || copy.hGlobal != source.hGlobal;
+    return {made ? Claim::Copy : Claim::Source, copy.tymed, copy.hGlobal};
+}
+
+// What a copy made, released as the kind that it was made as.
+void freeCopied(const Claim& copied) {
+    if (!copied.medium)
+        return;
+    STGMEDIUM own{copied.kind, {.hGlobal = static_cast<HGLOBAL>(copied.medium)}, nullptr};
+    // Releasing a file's name deletes the file, which is still the source's. The name is ours to empty first.
+    if (copied.kind == TYMED_FILE)
+        *own.lpszFileName = L'\0';
+    ReleaseStgMedium(&own);
+}
+
 struct Medium : STGMEDIUM {
     Medium() : STGMEDIUM{} {}
-    ~Medium() { setData(nullptr); }
+    ~Medium() { letGo(); }
     Medium(const Medium&) = delete;
     Medium& operator=(const Medium&) = delete;
 
@@ -20,19 +49,55 @@ struct Medium : STGMEDIUM {
         if (source == this)
             return;
         STGMEDIUM copy{};
-        if (source && FAILED(CopyStgMedium(static_cast<const STGMEDIUM*>(source), &copy)))
-            copy = {}; // what a failed copy holds is still the source's
-        if (holdsScriptsInteger() && tymed & (TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE))
-            hGlobal = nullptr;
-        scriptsInteger = nullptr;
-        STGMEDIUM old = std::exchange<STGMEDIUM>(*this, copy);
-        ReleaseStgMedium(&old);
+        std::optional<Claim> copied;
+        if (const auto* given = static_cast<const STGMEDIUM*>(source)) {
+            if (SUCCEEDED(CopyStgMedium(given, &copy)))
+                copied = claimOfCopy(*given, copy);
+            else
+                copy = {}; // what a failed copy holds is still the source's
+        }
+        letGo();
+        static_cast<STGMEDIUM&>(*this) = copy;
+        claim = copied;
     }
 
-    // What a script stored as a handle is never followed as a pointer, whatever Tymed comes to say.
-    bool holdsScriptsInteger() const { return hGlobal == scriptsInteger; }
+    // A script's integer is never followed as a pointer, nor a copy's medium as another kind than its own.
+    bool holdsOtherThan(DWORD kind) const {
+        return claimed() && (claim->whose == Claim::Script || claim->kind != kind);
+    }
 
-    HANDLE scriptsInteger = nullptr;
+    // Before the field takes an interface of this kind: empties it of what it holds as another, freeing what
+    // a copy made, so that only a reference of ours to such an interface is left there.
+    void disown(DWORD kind) {
+        if (holdsOtherThan(kind)) {
+            if (claim->whose == Claim::Copy)
+                freeCopied(*claim);
+            hGlobal = nullptr;
+        }
+        claim.reset();
+    }
+
+    // The handle that it replaces is not released, and so is the script's again.
+    void storeScripts(HANDLE handle) {
+        hGlobal = handle;
+        claim = Claim{Claim::Script, TYMED_NULL, handle};
+    }
+
+private:
+    bool claimed() const { return claim && hGlobal == claim->medium; }
+
+    void letGo() {
+        STGMEDIUM held = *this;
+        if (claimed()) {
+            if (claim->whose == Claim::Copy)
+                freeCopied(*claim);
+            if (claim->whose != Claim::Script || tymed & (TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE))
+                held.hGlobal = nullptr;
+        }
+        ReleaseStgMedium(&held); // and the release object, which holds a reference of ours
+    }
+
+    std::optional<Claim> claim;
 };
 
 // While Tymed lacks their kind, the accessors of the medium answer void and change nothing.
@@ -42,12 +107,11 @@ std::optional<HANDLE> handle(const STGMEDIUM& medium) {
     return medium.tymed & Kind ? std::optional(medium.hGlobal) : std::nullopt;
 }
 
-// The handle that it replaces is not released, and so is the script's again.
 template <TYMED Kind>
 std::optional<bool> setHandle(Medium& medium, std::int32_t handle) {
     if (!(medium.tymed & Kind))
         return {};
-    medium.hGlobal = medium.scriptsInteger = pointerFrom<HANDLE>(handle);
+    medium.storeScripts(pointerFrom<HANDLE>(handle));
     return true;
 }
 
@@ -61,14 +125,12 @@ struct InterfaceMedium {
     static Value get(const Medium& medium, CScript& script) {
         if (!(medium.tymed & Kind))
             return Value(script);
-        return HandOverObject(script, ClassId, medium.holdsScriptsInteger() ? nullptr : medium.*Place);
+        return HandOverObject(script, ClassId, medium.holdsOtherThan(Kind) ? nullptr : medium.*Place);
     }
     static std::optional<bool> set(Medium& medium, IUnknown* object) {
         if (!(medium.tymed & Kind))
             return {};
-        if (medium.holdsScriptsInteger())
-            medium.hGlobal = nullptr;
-        medium.scriptsInteger = nullptr;
+        medium.disown(Kind);
         replace(medium.*Place, object);
         return true;
     }
