@@ -13,6 +13,16 @@ inline std::wstring_view textAt(const wchar_t* pointer, std::span<const wchar_t>
     return pointer == own.data() ? textIn(own) : textAt(pointer);
 }
 
+// What a source record's field points at. No more is read than the buffer `own` holds, since the text may run
+// on into unreadable memory; one that fills the buffer leaves no room for its terminator, and so does not
+// fit.
+inline std::wstring_view sourceTextAt(const wchar_t* pointer, std::span<const wchar_t> own) {
+    if (pointer == own.data())
+        return textIn(own);
+    return IS_INTRESOURCE(pointer) ? std::wstring_view()
+                                   : std::wstring_view(pointer, wcsnlen(pointer, own.size()));
+}
+
 // How much may be read at `pointer` when its record claims a capacity.
 inline std::size_t readableAt(const wchar_t* pointer, std::size_t claimed, std::span<const wchar_t> own) {
     if (IS_INTRESOURCE(pointer))
@@ -74,7 +84,7 @@ public:
             return;
         const Record given = *static_cast<const Record*>(source);
         decltype(names) copies; // the source may point into our own
-        (storeWhole(copies[indexOf<Fields>], textAt(given.*Fields, names[indexOf<Fields>])), ...);
+        (storeWhole(copies[indexOf<Fields>], sourceTextAt(given.*Fields, names[indexOf<Fields>])), ...);
         names = copies;
         Record::operator=(given);
         attachNames();

@@ -131,13 +131,14 @@ TEST_F(ShellExecution, NeverCutsACommand) {
 }
 
 TEST_F(ShellExecution, CopiesTheTextsOfAnotherRecordOrItsOwn) {
-    const std::wstring tooLong(260, L'x');
+    // Too long for its buffer, and without a terminator before unreadable memory.
+    const GuardedBytes tooLong(std::wstring(260, L'x').c_str(), 260 * sizeof(wchar_t));
     info.set("Parameters", "old");
     info.set("Directory", "old");
     SHELLEXECUTEINFOW source{};
     source.dwHotKey = 7;
     source.lpFile = L"show.exe";
-    source.lpDirectory = tooLong.c_str();
+    source.lpDirectory = source.lpClass = static_cast<const wchar_t*>(tooLong.data());
     const SHELLEXECUTEINFOW before = record;
 
     for (const SHELLEXECUTEINFOW* from : {&source, &record}) {
@@ -145,6 +146,7 @@ TEST_F(ShellExecution, CopiesTheTextsOfAnotherRecordOrItsOwn) {
         EXPECT_EQ(info["File"], "show.exe");
         EXPECT_EQ(info["Parameters"], "");
         EXPECT_EQ(info["Directory"], "");
+        EXPECT_EQ(info["Class"], "");
         EXPECT_EQ(record.dwHotKey, 7u);
         for (const auto& [property, field] : Texts)
             EXPECT_EQ(record.*field, before.*field) << property;

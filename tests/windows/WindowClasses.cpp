@@ -87,13 +87,17 @@ TYPED_TEST(WindowClass, CopiesTheNamesOfAnotherRecordOrItsOwn) {
         EXPECT_STREQ(this->record.lpszMenuName, L"");
     }
     EXPECT_NE(this->record.lpszClassName, source.lpszClassName);
+    // Each name ends where readable memory does, with its terminator or, too long, without one.
     for (const std::size_t length : {259, 260}) {
         const std::wstring name(length, L'n');
-        source.lpszClassName = name.c_str();
+        const GuardedBytes guarded(name.c_str(), (length + (length < 260)) * sizeof(wchar_t));
+        source.lpszClassName = source.lpszMenuName = static_cast<const wchar_t*>(guarded.data());
         object.setData(&source);
         EXPECT_EQ(this->record.lpszClassName, length < 260 ? name : L"") << length;
+        EXPECT_EQ(this->record.lpszMenuName, length < 260 ? name : L"") << length;
     }
     source.lpszClassName = L"Copied";
+    source.lpszMenuName = nullptr;
     object.setData(&source);
     if constexpr (TestFixture::IsExtended) {
         EXPECT_EQ(object["cbSize"], 48);

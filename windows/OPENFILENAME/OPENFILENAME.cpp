@@ -23,22 +23,6 @@ std::wstring_view takeString(std::wstring_view& list) {
     return first;
 }
 
-// A source's text, of which no more is read than our buffers hold, since it may end in unreadable memory. One
-// that fills them has no room left for its terminator, and so does not fit.
-std::wstring_view sourceText(const wchar_t* text) {
-    return IS_INTRESOURCE(text) ? std::wstring_view() : std::wstring_view(text, wcsnlen(text, MAX_PATH));
-}
-
-// The same, terminated, for what is copied as a record's text.
-class Bounded {
-public:
-    explicit Bounded(const wchar_t* text) { sourceText(text).copy(units.data(), MAX_PATH); }
-    const wchar_t* data() const { return units.data(); }
-
-private:
-    std::array<wchar_t, MAX_PATH + 1> units{};
-};
-
 class FileDialog
     : public WithNames<OPENFILENAMEW, &OPENFILENAMEW::lpstrInitialDir, &OPENFILENAMEW::lpstrDefExt> {
 public:
@@ -54,16 +38,12 @@ public:
     void setData(const void* source) {
         if (!source)
             return;
-        OPENFILENAMEW given = *static_cast<const OPENFILENAMEW*>(source);
+        const OPENFILENAMEW given = *static_cast<const OPENFILENAMEW*>(source);
         FileBuffer newFile = copyOf(given.lpstrFile, given.nMaxFile, file);
         FileTitleBuffer newFileTitle = copyOf(given.lpstrFileTitle, given.nMaxFileTitle, fileTitle);
         const FilterBuffer newFilter = filterOf(listAt(given.lpstrFilter, given.lpstrFilter ? MAX_PATH : 0));
         TitleBuffer newTitle;
-        storeCut(newTitle, sourceText(given.lpstrTitle));
-        // What copies the two names follows the record's pointers as far as a terminator.
-        const Bounded initialDir(given.lpstrInitialDir), defExt(given.lpstrDefExt);
-        given.lpstrInitialDir = initialDir.data();
-        given.lpstrDefExt = defExt.data();
+        storeCut(newTitle, sourceTextAt(given.lpstrTitle, title));
 
         WithNames::setData(&given);
         file = std::move(newFile);
