@@ -11,8 +11,8 @@ void measureSizes(Host&) {
             soFar, {static_cast<double>(std::filesystem::file_size(xtrasFolder() / (name + ".x32"))) / 1000.0,
                     name});
     }
-    reportAtMost("the largest plug-in without ACE, " + largest.second, largest.first, 400, "kB");
-    reportAtMost("the larger one with it, " + largestMessaging.second, largestMessaging.first, 2500, "kB");
+    reportAtMost("the largest plug-in without ACE, " + largest.second, largest.first, 1400, "kB");
+    reportAtMost("the larger one with it, " + largestMessaging.second, largestMessaging.first, 3000, "kB");
 }
 
 const Measurement sizes("sizes", measureSizes);

@@ -1,11 +1,23 @@
 #include "framework/IconvString.h"
 
+#include <windows.h>
+
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <new>
+
+// libiconv asks for the system's 8-bit character set each time it opens a converter for "char" or "". On
+// Windows that is the code page that GetACP names, as "CP" and its number; libiconv knows the UTF-8 code
+// page only as "UTF-8". libiconv calls this, like every conversion, on the host's thread.
+extern "C" const char* locale_charset() {
+    static char name[sizeof "CP4294967295"];
+    std::snprintf(name, sizeof name, "CP%u", GetACP());
+    return name;
+}
 
 namespace casement {
 namespace {
@@ -13,11 +25,7 @@ namespace {
 constexpr const char* Utf16Code = "UTF-16LE";
 constexpr std::string_view Utf16QuestionMark{"?\0", 2};
 
-bool isUtf16(const std::string& code) {
-    return _stricmp(code.c_str(), WideCode) == 0 || _stricmp(code.c_str(), Utf16Code) == 0;
-}
-
-// Null for an unknown name.
+// Null for a name that libiconv does not know.
 iconv_t open(const char* toCode, const char* fromCode) {
     const iconv_t descriptor = iconv_open(toCode, fromCode);
     if (descriptor != reinterpret_cast<iconv_t>(-1))
@@ -25,6 +33,14 @@ iconv_t open(const char* toCode, const char* fromCode) {
     if (errno == ENOMEM)
         throw std::bad_alloc();
     return nullptr;
+}
+
+// Builds of libiconv declare the input as char** or as const char**; it is never written.
+template <class Input>
+std::size_t call(std::size_t (*convert)(iconv_t, Input**, std::size_t*, char**, std::size_t*),
+                 iconv_t descriptor, const char** input, std::size_t* inputLeft, char** output,
+                 std::size_t* outputLeft) {
+    return convert(descriptor, const_cast<Input**>(input), inputLeft, output, outputLeft);
 }
 
 // Moves all that converts from `input` to `output`. Answers 0, or iconv's reason for stopping.
@@ -35,9 +51,9 @@ int feed(iconv_t descriptor, std::string_view& input, std::string& output) {
         char chunk[512];
         char* to = chunk;
         std::size_t room = sizeof chunk;
-        char* from = const_cast<char*>(input.data());
+        const char* from = input.data();
         std::size_t left = input.size();
-        const std::size_t answer = iconv(descriptor, left ? &from : nullptr, &left, &to, &room);
+        const std::size_t answer = call(&iconv, descriptor, left ? &from : nullptr, &left, &to, &room);
         error = answer == static_cast<std::size_t>(-1) ? errno : 0;
         input.remove_prefix(input.size() - left);
         output.append(chunk, to);
@@ -45,10 +61,20 @@ int feed(iconv_t descriptor, std::string_view& input, std::string& output) {
     return error;
 }
 
+// The bytes of one unit of a character set: 2 in UTF-16 (and so in "wchar_t"), 4 in UTF-32, otherwise 1.
+std::size_t unitSize(const std::string& code) {
+    const std::string_view canonical = iconv_canonicalize(code.c_str());
+    if (canonical.starts_with("UTF-16") || canonical.starts_with("UCS-2"))
+        return 2;
+    if (canonical.starts_with("UTF-32") || canonical.starts_with("UCS-4"))
+        return 4;
+    return 1;
+}
+
 // How many bytes the bad sequence at the start of `input` has.
 std::size_t badSequenceSize(iconv_t decoder, const std::string& code, std::string_view input) {
-    if (isUtf16(code))
-        return std::min<std::size_t>(2, input.size());
+    if (const std::size_t unit = unitSize(code); unit > 1)
+        return std::min(unit, input.size());
 
     const auto couldBeginCharacter = [decoder](std::string_view bytes) {
         std::string nothing;
@@ -62,7 +88,7 @@ std::size_t badSequenceSize(iconv_t decoder, const std::string& code, std::strin
 
     // In UTF-8 the byte that broke the sequence may begin a good character. In a double-byte set it is the
     // other half of a bad pair, unless it is ASCII; left behind, it would spoil the pairs that follow.
-    const bool isUtf8 = _stricmp(code.c_str(), Utf8Code) == 0;
+    const bool isUtf8 = std::strcmp(iconv_canonicalize(code.c_str()), "UTF-8") == 0;
     return size + (!isUtf8 && size < input.size() && (input[size] & 0x80) != 0);
 }
 
@@ -74,13 +100,15 @@ void IconvString::CloseDescriptor::operator()(void* descriptor) const {
 
 void IconvString::Open() {
     Close();
-    const auto openBoth = [this](const char* to, const char* from) {
-        decoder.reset(open(Utf16Code, isUtf16(fromCode) ? Utf16Code : from));
-        encoder.reset(open(isUtf16(toCode) ? Utf16Code : to, Utf16Code));
-        return decoder && encoder;
-    };
-    if (!openBoth(toCode.c_str(), fromCode.c_str()) && !openBoth("ASCII", "ASCII"))
-        throw std::bad_alloc(); // every iconv knows ASCII
+    // A side whose name libiconv does not know is read or written as ASCII.
+    decoder.reset(open(Utf16Code, fromCode.c_str()));
+    if (!decoder)
+        decoder.reset(open(Utf16Code, "ASCII"));
+    encoder.reset(open(toCode.c_str(), Utf16Code));
+    if (!encoder)
+        encoder.reset(open("ASCII", Utf16Code));
+    if (!decoder || !encoder)
+        throw std::bad_alloc(); // every libiconv knows these two
 }
 
 void IconvString::Close() {

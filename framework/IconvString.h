@@ -10,11 +10,12 @@ inline constexpr const char* SystemCode = "char";
 inline constexpr const char* WideCode = "wchar_t"; // UTF-16, little-endian
 inline constexpr const char* Utf8Code = "utf-8";
 
-// Converts text between two character sets, named as iconv names them.
+// Converts text between two character sets, named as GNU libiconv names them: "char" (or "") is the
+// system's code page, "wchar_t" UTF-16LE.
 //
 // A conversion always covers the whole text, because a cut or altered path names another file: each bad
-// sequence, and each character that the target lacks, becomes "?". Under an unknown name ASCII passes and
-// other bytes become "?". The only failure is std::bad_alloc.
+// sequence, and each character that the target lacks, becomes "?". A side whose name libiconv does not know
+// is taken as ASCII. The only failure is std::bad_alloc.
 class IconvString {
 public:
     void SetToCode(std::string_view name) { toCode = name; }

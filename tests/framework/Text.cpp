@@ -25,27 +25,48 @@ void expectConversions(std::initializer_list<Conversion> conversions) {
     }
 }
 
+// Names and aliases as scripts write them, each with the bytes of one text.
 TEST(Text, EveryCodeNameConvertsBothWays) {
     const std::tuple<const char*, std::string_view, std::string_view> cases[] = {
         {"", "é€", "\xE9\x80"},
         {"CHAR", "é€", "\xE9\x80"},
         {"wchar_t", "a😀", "a\0\x3D\xD8\x00\xDE"sv},
         {"utf-16le", "한", "\x5C\xD5"},
+        {"UTF-16", "a", "\xFE\xFF\0a"sv},
         {"ascii", "plain", "plain"},
-        {"cp437", "é", "\x82"},
-        {"Windows-1251", "Ж", "\xC6"},
+        {"LATIN1", "café", "caf\xE9"},
         {"ISO-8859-1", "é", "\xE9"},
         {"iso-8859-15", "€", "\xA4"},
+        {"ISO_8859-15", "€", "\xA4"},
+        {"MS-ANSI", "€", "\x80"},
+        {"Windows-1251", "Ж", "\xC6"},
+        {"KOI8-R", "Ж", "\xF6"},
+        {"MAC", "é", "\x8E"},
+        {"Macintosh", "é", "\x8E"},
+        {"cp437", "é", "\x82"},
+        {"CP850", "Ø", "\x9D"},
         {"EUC-KR", "한", "\xC7\xD1"},
         {"CP949", "똠", "\x8C\x63"},
-        {"shift_jis", "表", "\x95\x5C"},
+        {"shift_jis", "表¥", "\x95\x5C\x5C"},
+        {"CP932", "表\\", "\x95\x5C\x5C"},
+        {"ISO-2022-JP", "a表b", "a\x1B$BI=\x1B(Bb"},
+        {"EUC-JISX0213", "表", "\xC9\xBD"},
         {"GBK", "中", "\xD6\xD0"},
         {"GB2312", "中", "\xD6\xD0"},
         {"Big5", "中", "\xA4\xA4"},
-        {"Macintosh", "é", "\x8E"},
     };
     for (const auto& [code, utf8, bytes] : cases)
         expectConversions({{"UTF-8", utf8, code, bytes}, {code, bytes, "utf-8", utf8}});
+}
+
+// Shift_JIS and EUC-KR are the standards alone; CP932 and CP949 are Windows' own tables.
+TEST(Text, StandardSetsDifferFromWindowsOwn) {
+    expectConversions({
+        {"UTF-8", "C:\\表~", "Shift_JIS", "C:?\x95\x5C?"},
+        {"UTF-8", "C:\\表~", "CP932", "C:\\\x95\x5C~"},
+        {"UTF-8", "똠", "EUC-KR", "?"},
+        {"UTF-8", "똠", "CP949", "\x8C\x63"},
+    });
 }
 
 TEST(Text, ABadSequenceBecomesOneQuestionMarkAndTheRestConverts) {
@@ -57,6 +78,7 @@ TEST(Text, ABadSequenceBecomesOneQuestionMarkAndTheRestConverts) {
         {"UTF-8", "..\xC0\xAFz", "UTF-8", "..??z"}, // an overlong slash
         {"wchar_t", "\x3D\xD8z\0"sv, "UTF-8", "?z"},
         {"wchar_t", "z\0\x00\xDEz"sv, "UTF-8", "z??"},
+        {"UTF-32LE", "a\0\0\0\0\0\x11\0z\0\0\0"sv, "UTF-8", "a?z"},
         {"EUC-KR", "\xC7\\z", "UTF-8", "?\\z"},
         {"EUC-KR", "\xAD\xA1\xC7\xD1", "UTF-8", "?한"},
         {"ASCII", "\xE9z", "UTF-8", "?z"},
@@ -77,6 +99,8 @@ TEST(Text, UnderAnUnknownNameOnlyAsciiPasses) {
         {"klingon", "aéz", "char", "a??z"},
         {"CP1", "a\xE9z", "wchar_t", "a\0?\0z\0"sv},
         {"wchar_t", "a\0\xE9\0"sv, "CP99999999999", "a?"},
+        {"UTF-8", "é", "UTF8", "?"},    // libiconv knows only UTF-8
+        {"UTF-8", "é", "CP10000", "?"}, // a code page of Windows that libiconv calls MACINTOSH
     });
 }
 
