@@ -35,6 +35,12 @@ iconv_t open(const char* toCode, const char* fromCode) {
     return nullptr;
 }
 
+// Whether libiconv read "//IGNORE" in the target's name.
+bool isIgnoring(iconv_t descriptor) {
+    int ignoring = 0;
+    return iconvctl(descriptor, ICONV_GET_DISCARD_ILSEQ, &ignoring) == 0 && ignoring != 0;
+}
+
 // Builds of libiconv declare the input as char** or as const char**; it is never written.
 template <class Input>
 std::size_t call(std::size_t (*convert)(iconv_t, Input**, std::size_t*, char**, std::size_t*),
@@ -109,6 +115,7 @@ void IconvString::Open() {
         encoder.reset(open("ASCII", Utf16Code));
     if (!decoder || !encoder)
         throw std::bad_alloc(); // every libiconv knows these two
+    ignoring = isIgnoring(encoder.get());
 }
 
 void IconvString::Close() {
@@ -125,13 +132,16 @@ std::string IconvString::Convert(std::string_view input) {
 std::string IconvString::decode(std::string_view input) const {
     std::string utf16;
     while (!input.empty() && feed(decoder.get(), input, utf16) != 0) {
-        utf16 += Utf16QuestionMark;
+        if (!ignoring)
+            utf16 += Utf16QuestionMark;
         input.remove_prefix(badSequenceSize(decoder.get(), fromCode, input));
     }
     feed(decoder.get(), input, utf16);
     return utf16;
 }
 
+// Under "//IGNORE" libiconv leaves out by itself what the target lacks, and under "//TRANSLIT" it writes
+// a look-alike where it knows one.
 std::string IconvString::encode(std::string_view utf16) const {
     std::string output;
     while (!utf16.empty() && feed(encoder.get(), utf16, output) != 0) {

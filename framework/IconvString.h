@@ -15,7 +15,9 @@ inline constexpr const char* Utf8Code = "utf-8";
 //
 // A conversion always covers the whole text, because a cut or altered path names another file: each bad
 // sequence, and each character that the target lacks, becomes "?". A side whose name libiconv does not know
-// is taken as ASCII. The only failure is std::bad_alloc.
+// is taken as ASCII. Only a script's own suffix on the target's name changes that: with "//TRANSLIT" a
+// character that the target lacks becomes a look-alike where libiconv knows one, and with "//IGNORE" what
+// would have been "?" is left out. The only failure is std::bad_alloc.
 class IconvString {
 public:
     void SetToCode(std::string_view name) { toCode = name; }
@@ -41,6 +43,7 @@ private:
     // Going through UTF-16 tells a bad sequence from a missing character, which iconv reports alike.
     Descriptor decoder;
     Descriptor encoder;
+    bool ignoring = false;
 };
 
 } // namespace casement

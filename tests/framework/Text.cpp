@@ -69,6 +69,17 @@ TEST(Text, StandardSetsDifferFromWindowsOwn) {
     });
 }
 
+TEST(Text, TranslitAndIgnoreOnTheTargetDoWhatTheySay) {
+    expectConversions({
+        {"UTF-8", "€ä😀z", "ISO-8859-1//TRANSLIT", "EUR\xE4?z"},
+        {"UTF-8", "€ä😀z", "ASCII//TRANSLIT", "EUR\"a?z"},
+        {"UTF-8", "é😀\xFFz\xE2\x82", "ASCII//IGNORE", "z"},
+        {"UTF-8", "€😀z", "ISO-8859-1//TRANSLIT//IGNORE", "EURz"},
+        {"char", "\x81z", "UTF-8//IGNORE", "z"},
+        {"ISO-8859-1//IGNORE", "\xE9", "ASCII", "?"}, // as libiconv does, a source's suffix changes nothing
+    });
+}
+
 TEST(Text, ABadSequenceBecomesOneQuestionMarkAndTheRestConverts) {
     expectConversions({
         {"UTF-8", "a\xFF\xFEz", "UTF-8", "a??z"},
