@@ -15,7 +15,10 @@
 // page only as "UTF-8". libiconv calls this, like every conversion, on the host's thread.
 extern "C" const char* locale_charset() {
     static char name[sizeof "CP4294967295"];
-    std::snprintf(name, sizeof name, "CP%u", GetACP());
+    const UINT codePage = GetACP();
+    if (codePage == CP_UTF8)
+        return "UTF-8";
+    std::snprintf(name, sizeof name, "CP%u", codePage);
     return name;
 }
 

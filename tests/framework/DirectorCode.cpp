@@ -21,5 +21,17 @@ TEST_F(DirectorCode, NamesACharacterSetAsPeopleWriteIt) {
     EXPECT_EQ(text["Text"], "caf?");
 }
 
+UINT WINAPI utf8CodePage() {
+    return CP_UTF8;
+}
+
+// Windows 10 can make UTF-8 the system's code page, which libiconv knows by that name alone.
+TEST_F(DirectorCode, CharIsUtf8WhereThatIsTheSystemsCodePage) {
+    const ImportSwap utf8(host.module("Char").handle(), "GetACP", utf8CodePage);
+    text.call("SetText", "café");
+    EXPECT_EQ(bytes(), "caf\xC3\xA9");
+    EXPECT_EQ(text["Text"], "café");
+}
+
 } // namespace
 } // namespace casement::tests
