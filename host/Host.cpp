@@ -1,6 +1,7 @@
 #include "host/Host.h"
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 
 namespace casement::host {
@@ -19,10 +20,15 @@ std::filesystem::path xtrasFolder() {
     return std::filesystem::path(program).parent_path().parent_path() / "xtras";
 }
 
-std::vector<std::string> installedXtras() {
+std::vector<std::string> installedXtras(const std::filesystem::path& folder) {
+    const std::filesystem::path list = std::filesystem::path(folder).replace_extension(".txt");
+    std::ifstream file(list);
+    if (!file)
+        throw std::runtime_error("the build has not listed its plug-ins in " + list.string());
     std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(xtrasFolder()))
-        names.push_back(file.path().stem().string());
+    for (std::string name; std::getline(file, name);)
+        if (!name.empty())
+            names.push_back(name);
     std::ranges::sort(names);
     return names;
 }

@@ -13,8 +13,9 @@ namespace casement::host {
 // The folder of .x32 files: "xtras", beside the folder of the running program.
 std::filesystem::path xtrasFolder();
 
-// The Lingo names of the plug-ins in it, in order.
-std::vector<std::string> installedXtras();
+// The Lingo names of the plug-ins that the build made, in order, from the list that it writes beside their
+// folder: "xtras.txt", a name a line. A file that an older build left in the folder is none of them.
+std::vector<std::string> installedXtras(const std::filesystem::path& folder = xtrasFolder());
 
 // Only one may exist at a time. It loads a plug-in when it is first needed.
 class Host final : private Counted<IMoaCallback> {

@@ -1,4 +1,5 @@
 // What holds for every built file.
+#include "tests/support/Scratch.h"
 #include "tests/support/XtraTest.h"
 
 namespace casement::tests {
@@ -20,6 +21,17 @@ TEST_F(Files, ExportTheFiveFunctionsAndImportOnlyWindows) {
             EXPECT_THAT(std::string(CharLowerA(library.data())), isPartOfWindows) << imported.function;
         }
     }
+}
+
+// A plug-in whose folder was taken away, say, leaves its file behind in the build's folder.
+TEST(Installed, AreThePlugInsThatTheBuildListed) {
+    const Scratch scratch;
+    std::filesystem::create_directory(scratch / L"xtras");
+    for (const wchar_t* file : {L"xtras/RECT.x32", L"xtras/Stale.x32", L"xtras/BITMAP.x32"})
+        std::ofstream(scratch / file) << "MZ";
+    std::ofstream(scratch / L"xtras.txt") << "RECT\nBITMAP\n";
+
+    EXPECT_THAT(installedXtras(scratch / L"xtras"), ElementsAre("BITMAP", "RECT"));
 }
 
 } // namespace
