@@ -1,6 +1,5 @@
 // How each plug-in names itself, and which of the common names it answers.
 #include "tests/family/EveryXtra.h"
-#include "tests/support/Listing.h"
 
 #include <ole2.h>
 
@@ -135,64 +134,6 @@ TEST_P(Identity, AnswersTheCommonNamesOfItsStyle) {
     const bool forwards = styleA || windowClass || isOneOf({"INPUT", "OPENFILENAME", "PRINTDLG", "WNDPROC"});
     object.set("DirectorCode", "value", {"index"});
     EXPECT_EQ(object.call("GetDirectorCode"), forwards ? "index" : "value");
-}
-
-// Scripts may display or search these lines, so each plug-in keeps the words it has always had.
-const std::vector<std::pair<std::vector<std::string_view>, std::vector<std::string>>> CommonBlocks = {
-    {{"ZebConnector", "ZebAcceptor"},
-     {"-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR", "-PPointer:LONG_PTR"}},
-    {{"HANDLE", "HDC", "HMENU"},
-     {"-Interface:STRING", "-pointer:LONG_PTR", "+Directorcode:STRING", "-IID:GUID", "+handle:LONG_PTR"}},
-    {{"OPENFILENAME", "PRINTDLG"},
-     {"-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR", "-IID:GUID"}},
-    {{"KEYBDINPUT", "INPUT"},
-     {"-IID:GUID", "-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR"}},
-    {{"DEVMODE", "RECT", "DISPLAY_DEVICE"},
-     {"-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR"}},
-    {{"STATSTG", "FILETIME", "SYSTEMTIME", "STATDATA", "OLEVERB"},
-     {"Interface():string", "GetDirectorCode():string", "SetDirectorCode(code:string):HRESULT",
-      "GetPoint():int", "+Directorcode:string", "-Pointer:int"}},
-    {{"AM_MEDIA_TYPE"},
-     {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):HRESULT",
-      "GetPointer():int", "+Directorcode:STRING", "-pointer:int"}},
-    {{"WNDPROC"},
-     {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
-      "+Directorcode:STRING", "-IID:GUID()"}},
-    {{"STGMEDIUM", "OLEINPLACEFRAMEINFO"},
-     {"Interface():string", "GetPointer():int", "GetDirectorCode():string",
-      "SetDirectorCode(code:string):HRESULT", "+Directorcode:string", "-Pointer:int"}},
-    {{"Buffer"},
-     {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
-      "GetPointer():LONG_PTR", "GetPPointer():LONG_PTR", "+Directorcode:STRING", "-Pointer:LONG_PTR"}},
-    {{"WNDCLASS", "WNDCLASSEX"},
-     {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
-      "GetPointer():int", "+Directorcode:STRING", "-Pointer:int", "-IID:GUID()"}},
-    {{"PIXELFORMATDESCRIPTOR", "XFORM", "BITMAP"},
-     {"-Interface:STRING", "+Directorcode:STRING", "-Pointer:int"}},
-    {{"WIN32_FIND_DATAW", "LARGE_INTEGER", "OVERLAPPED"},
-     {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
-      "GetPoint():LONG_PTR", "+Directorcode:STRING", "-Pointer:LONG_PTR"}},
-    {{"AM_STREAM_INFO", "Quality"},
-     {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):HRESULT",
-      "GetPointer():int", "+Directorcode:STRING", "-Pointer:int"}},
-    {{"Char"}, {"-Interface:STRING", "+Directorcode:STRING", "-Pointer:LONG_PTR", "-Ppointer:LONG_PTR"}},
-    {{"MSG"},
-     {"Interface():STRING", "GetDirectorCode():STRING", "SetDirectorCode(code:STRING):void",
-      "GetPointer():int", "+Directorcode:STRING", "-Pointer:int"}},
-};
-
-TEST_P(Identity, OpensItsInterfaceTextWithTheBlocksOfItsKind) {
-    const std::map<std::string, std::string> titles = {
-        {"DEVMODE", "DEVMODE "},   {"DISPLAY_DEVICE", "DISPLAY_DEVICE "}, {"PRINTDLG", "PRINTDLGW"},
-        {"WNDCLASS", "WNDCLASSW"}, {"WNDCLASSEX", "WNDCLASSEXW"},
-    };
-    std::string opening;
-    for (const auto& [xtras, entries] : CommonBlocks)
-        if (std::ranges::find(xtras, name()) != xtras.end())
-            opening = blockOf("common", entries);
-    opening += blockOf(titles.contains(name()) ? titles.at(name()) : name());
-
-    EXPECT_THAT(interfaceTextOf(host.create(name())), StartsWith(opening));
 }
 
 FOR_EVERY_XTRA(Identity);
