@@ -1,18 +1,23 @@
 #pragma once
 
+#include "tests/family/Family.h"
 #include "tests/support/XtraTest.h"
 
 #include <algorithm>
 
 namespace casement::tests {
 
-// A test that runs once for each built plug-in, so that a new one is covered without a new test.
+// A test that runs once for each plug-in that the build made, so that a new one is covered without a new
+// test.
 class EveryXtra : public XtraTest, public testing::WithParamInterface<std::string> {
 protected:
     static const std::string& name() { return GetParam(); }
 
-    static bool isOneOf(std::initializer_list<std::string_view> names) {
-        return std::ranges::find(names, name()) != names.end();
+    // Its row. A plug-in without one fails every test that needs it.
+    static const XtraFacts& facts() {
+        if (const XtraFacts* row = factsOf(name()))
+            return *row;
+        throw std::runtime_error(name() + " has no row in tests/family/Family.cpp");
     }
 };
 

@@ -15,6 +15,10 @@ struct Access {
     std::string spelling() const { return name + (kind == Call ? "()" : kind == Write ? "=" : ""); }
 };
 
+// What one entry of an interface text promises: "OffsetRect(x:int, y:int):BOOL", "+left:LONG". Throws
+// std::runtime_error if it is no entry.
+std::vector<Access> accessesOfEntry(const std::string& entry);
+
 // All that an interface text promises. Throws std::runtime_error if the text is malformed.
 std::vector<Access> accessesListedIn(const std::string& text);
 

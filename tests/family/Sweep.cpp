@@ -1,77 +1,11 @@
 // Nothing that a script gets wrong, and nothing that the host refuses, takes the host down. Each plug-in is
 // driven by its own interface text. As in every test, it must then leave nothing behind and unload.
-#include "tests/family/EveryXtra.h"
-#include "tests/family/InterfaceText.h"
-#include "tests/support/Listing.h"
-#include "tests/support/Scratch.h"
+#include "tests/family/Driver.h"
 
 #include <cmath>
-#include <list>
-#include <map>
 
 namespace casement::tests {
 namespace {
-
-// Deliberately listed but not answered. docs/scripting.md says what to use instead.
-const std::map<std::string, std::vector<std::string>> OnlyListed = {
-    {"BITMAP", {"BitsPixels", "BitsPixels="}},
-    {"Buffer", {"GetPointer()", "GetPPointer()", "GetWt_Ptr()"}},
-    {"DEVMODE", {"DM_DISPLAYORIENTATION"}},
-    {"FILETIME", {"GetPoint()"}},
-    {"KEYBDINPUT", {"Interface", "Directorcode", "VK_ESCAPE", "VK_ACCEPT", "VK_RIGHT", "VK_NONAME"}},
-    {"LARGE_INTEGER", {"GetPoint()", "Variant="}},
-    {"OLEVERB", {"GetPoint()"}},
-    {"OPENFILENAME", {"nFileOffset;"}},
-    {"OVERLAPPED", {"GetPoint()", "Directorcode"}},
-    {"SHELLEXECUTEINFO", {"HotKey", "HotKey="}},
-    {"STATDATA", {"GetPoint()"}},
-    {"STATSTG", {"GetPoint()"}},
-    {"STGMEDIUM", {"hGloba", "hGloba="}},
-    {"SYSTEMTIME", {"GetPoint()"}},
-    {"WIN32_FIND_DATAW", {"GetPoint()"}},
-    {"ZebAcceptor", {"GetDirectorWindowTh()", "SetDirectorWindowTh()", "GetSpnum()", "SetSpnum()"}},
-    {"sockaddr_in", {"AF_IRDA", "AF_BTH"}},
-};
-
-// What some objects answer without listing it.
-const Access Unlisted[] = {
-    {Access::Read, "IID"},
-    {Access::Read, "IUnknown"},
-    {Access::Write, "IUnknown", {"IUnknown"}},
-    {Access::Write, "Spnum", {"INT"}},
-    {Access::Write, "tStart", {"LARGE_INTEGER"}},
-    {Access::Call, "Interface"},
-    {Access::Call, "GetAt", {"STRING", "INT"}},
-    {Access::Call, "SetAt", {"STRING", "INT"}},
-    {Access::Call, "InsertWindowMap", {"INT", "INT"}},
-    {Access::Call, "RemoveWindowMap", {"INT"}},
-    {Access::Call, "InsertProcMap", {"INT", "INT"}},
-    {Access::Call, "RemoveProcMap", {"INT"}},
-};
-
-using Arguments = std::vector<Value>;
-
-struct Outcome {
-    Status status = Ok;
-    Value result;
-
-    bool isUnknownName() const { return status == ErrUnknownProperty || status == ErrUnknownHandler; }
-};
-
-Outcome perform(const Value& object, const Access& access, const Arguments& arguments) {
-    Outcome outcome;
-    outcome.status = statusOf([&] {
-        if (access.kind == Access::Call)
-            outcome.result = object.callWith(access.name, arguments);
-        else if (access.kind == Access::Read)
-            outcome.result = object.get(access.name, arguments);
-        else if (arguments.empty())
-            object.set(access.name, Void);
-        else
-            object.set(access.name, arguments.back(), {arguments.begin(), arguments.end() - 1});
-    });
-    return outcome;
-}
 
 std::vector<Value> hostileValues() {
     const std::string veryLong(70'000, 'x');
@@ -98,96 +32,7 @@ std::vector<Value> hostileValues() {
     };
 }
 
-template <class... Parameter>
-BOOL WINAPI refuse(Parameter...) {
-    return FALSE;
-}
-
-class Sweep : public EveryXtra {
-protected:
-    // Wine has these only as placeholders, which end the program when called.
-    Sweep() {
-        if (name() == "HANDLE") {
-            standIn("DeletePrinterDataW", &refuse<HANDLE, wchar_t*>);
-            standIn("DeletePrinterKeyW", &refuse<HANDLE, const wchar_t*>);
-        }
-        if (name() == "HDC") {
-            standIn("CheckColorsInGamut", &refuse<HDC, void*, void*, DWORD>);
-            standIn("ColorCorrectPalette", &refuse<HDC, HPALETTE, DWORD, DWORD>);
-            standIn("ColorMatchToTarget", &refuse<HDC, HDC, DWORD>);
-        }
-    }
-
-    // Some methods write and delete the files that their arguments name.
-    void SetUp() override { std::filesystem::current_path(scratch.path()); }
-    void TearDown() override { std::filesystem::current_path(scratch.path().parent_path()); }
-
-    std::vector<Access> listed() { return accessesListedIn(interfaceTextOf(host.create(name()))); }
-
-    // The names that this plug-in lists but deliberately does not answer.
-    std::vector<std::string> onlyListed() const {
-        return OnlyListed.contains(name()) ? OnlyListed.at(name()) : std::vector<std::string>();
-    }
-
-    // Calls `check` with each access that the plug-in answers, and each set of plausible arguments for it.
-    void forEachAccess(const auto& check) {
-        std::vector<Access> accesses = listed();
-        accesses.insert(accesses.end(), std::begin(Unlisted), std::end(Unlisted));
-        for (const Access& access : accesses) {
-            SCOPED_TRACE(access.spelling());
-            if (perform(host.create(name()), access, {"Pointer"}).isUnknownName())
-                continue;
-            check(access, plausibleArguments(access, false));
-            // The types in the texts do not say which stand for objects, so we try them as both.
-            if (!access.parameterTypes.empty())
-                check(access, plausibleArguments(access, true));
-        }
-    }
-
-    // An integer that is taken for an address is the script's responsibility. So is a handle: to FindClose,
-    // for one, it is an address.
-    static bool isRawAddress(const Access& access, std::size_t position) {
-        return (access.kind == Access::Call || access.name == "handle") &&
-               position < access.parameterTypes.size() && access.parameterTypes[position] == "LONG_PTR";
-    }
-
-private:
-    void standIn(const char* function, auto* replacement) {
-        swaps.emplace_back(host.module(name()).handle(), function, replacement);
-    }
-
-    Arguments plausibleArguments(const Access& access, bool objects) {
-        Arguments arguments;
-        for (const std::string& type : access.parameterTypes) {
-            if (isRawAddress(access, arguments.size()))
-                arguments.push_back(addressOf(zeros.data()));
-            else if (type.find("STRING") != type.npos || type == "string")
-                arguments.push_back("téxt");
-            else if (type == "LIST")
-                arguments.push_back(objects ? Value::propList({{"high", 1}, {"low", 2.0}})
-                                            : Value::list({Value::list({"Téxt", "*.txt"})}));
-            else
-                arguments.push_back(objects ? objectOfType(type) : 1);
-        }
-        return arguments;
-    }
-
-    // So is an object of the wrong kind, or one whose memory is too small.
-    Value objectOfType(const std::string& type) {
-        if (std::ranges::count(xtras, type) > 0)
-            return host.create(type);
-        if (type == "BUFFER_BASIC")
-            return host.create("Buffer");
-        if (type == "IUnknown" || type == "IStream" || type == "IStorage" || type == "IAdviseSink")
-            return companion(type, nullptr);
-        return objectHoldingBytes(zeros.data(), zeros.size());
-    }
-
-    std::list<ImportSwap> swaps;
-    const std::vector<std::string> xtras = installedXtras();
-    const std::vector<char> zeros = std::vector<char>(4096);
-    const Scratch scratch;
-};
+using Sweep = Driven;
 
 TEST_P(Sweep, AnswersWhatItLists) {
     std::vector<std::string> unanswered;
@@ -195,6 +40,17 @@ TEST_P(Sweep, AnswersWhatItLists) {
         if (perform(host.create(name()), access, {}).isUnknownName())
             unanswered.push_back(access.spelling());
     EXPECT_EQ(unanswered, onlyListed());
+}
+
+TEST_P(Sweep, AnswersWhatItsRowSaysItDoesWithoutListingIt) {
+    const std::vector<Access> listedAccesses = listed();
+    for (const Access& access : unlisted()) {
+        SCOPED_TRACE(access.spelling());
+        EXPECT_FALSE(perform(host.create(name()), access, {}).isUnknownName());
+        EXPECT_FALSE(std::ranges::any_of(listedAccesses, [&](const Access& other) {
+            return other.kind == access.kind && _stricmp(other.name.c_str(), access.name.c_str()) == 0;
+        })) << "which it lists";
+    }
 }
 
 // Where a property has a Get method, the two answer alike: in style A the one is a call of the other.
