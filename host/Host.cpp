@@ -107,17 +107,19 @@ Status Host::QueryInterface(const GUID& interfaceId, void** out) {
 
 Status Host::CreateObject(const GUID& classId, const GUID& interfaceId, void** out) {
     *out = nullptr;
-    if (isWithheld(classId) || isWithheld(EveryClass))
-        return ErrNoClass;
-    if (const auto object = makeCompanion(classId))
-        return ledger.mayAllocate() ? object->QueryInterface(interfaceId, out) : ErrNoMemory;
-    try {
+    try { // nothing may unwind through the plug-in
+        if (std::ranges::find(classesAsked, classId) == classesAsked.end())
+            classesAsked.push_back(classId);
+        if (isWithheld(classId) || isWithheld(EveryClass))
+            return ErrNoClass;
+        if (const auto object = makeCompanion(classId))
+            return ledger.mayAllocate() ? object->QueryInterface(interfaceId, out) : ErrNoMemory;
         Loaded* xtra = loadClass(classId);
         if (!xtra)
             return ErrNoClass;
         const auto instance = xtra->module.newInstance(classId);
         return instance ? instance->QueryInterface(interfaceId, out) : ErrNoMemory;
-    } catch (const std::exception& error) { // it must not unwind through the plug-in
+    } catch (const std::exception& error) {
         return ledger.fault(error.what());
     }
 }

@@ -47,6 +47,9 @@ public:
 
     IMoaCallback& callback() { return *this; }
 
+    // Every class that a plug-in has asked the host to make an object of, once each.
+    std::vector<GUID> classesAsked;
+
     Ledger ledger;
     Allocator allocator{ledger};
     HeapWatch heap{ledger};
