@@ -26,7 +26,10 @@ protected:
     Driven();
 
     // Some methods write and delete the files that their arguments name.
-    void SetUp() override { std::filesystem::current_path(scratch.path()); }
+    void SetUp() override {
+        EveryXtra::SetUp();
+        std::filesystem::current_path(scratch.path());
+    }
     void TearDown() override { std::filesystem::current_path(scratch.path().parent_path()); }
 
     std::vector<Access> listed() { return accessesListedIn(interfaceTextOf(host.create(name()))); }

@@ -13,12 +13,13 @@ class EveryXtra : public XtraTest, public testing::WithParamInterface<std::strin
 protected:
     static const std::string& name() { return GetParam(); }
 
-    // Its row. A plug-in without one fails every test that needs it.
-    static const XtraFacts& facts() {
-        if (const XtraFacts* row = factsOf(name()))
-            return *row;
-        throw std::runtime_error(name() + " has no row in tests/family/Family.cpp");
+    // Tests that read the row pass over a plug-in without one, for which Row.Exists fails.
+    void SetUp() override {
+        if (!factsOf(name()))
+            GTEST_SKIP() << name() << " has no row";
     }
+
+    static const XtraFacts& facts() { return *factsOf(name()); }
 };
 
 #define FOR_EVERY_XTRA(Suite)                                                                                \

@@ -67,6 +67,15 @@ TEST_P(Identity, AnswersTheCommonNamesOfItsStyle) {
 
 FOR_EVERY_XTRA(Identity);
 
+class Row : public testing::TestWithParam<std::string> {};
+
+TEST_P(Row, Exists) {
+    EXPECT_NE(factsOf(GetParam()), nullptr)
+        << GetParam() << " has no row in tests/family/Family.cpp, which its tests hold it to";
+}
+
+FOR_EVERY_XTRA(Row);
+
 // A row whose plug-in is gone would hold nothing to anything.
 TEST(Rows, AreOfPlugInsThatTheBuildMade) {
     const std::vector<std::string> built = installedXtras();

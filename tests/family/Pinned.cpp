@@ -46,7 +46,11 @@ std::filesystem::path answeredFile(const std::string& name) {
     return std::filesystem::path(program).parent_path() / "interface" / (name + ".txt");
 }
 
-using InterfaceText = EveryXtra;
+// Which needs no row.
+class InterfaceText : public EveryXtra {
+protected:
+    void SetUp() override {}
+};
 
 TEST_P(InterfaceText, IsThePinnedOne) {
     const std::string answered = readableForm(interfaceTextOf(host.create(name())));
