@@ -2,6 +2,8 @@
 // and its pinned text in interface/.
 #include "tests/family/Family.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 
 namespace casement::tests {
@@ -438,6 +440,12 @@ const XtraFacts Family[] = {
 
 std::span<const XtraFacts> family() {
     return Family;
+}
+
+std::string textOf(const GUID& id) {
+    wchar_t text[39];
+    StringFromGUID2(id, text, std::ssize(text));
+    return {text, text + 38};
 }
 
 const XtraFacts* factsOf(std::string_view name) {

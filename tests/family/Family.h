@@ -3,6 +3,8 @@
 // interface/NAME.txt.
 #pragma once
 
+#include <guiddef.h>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +64,9 @@ struct XtraFacts {
 };
 
 std::span<const XtraFacts> family();
+
+// A class id as the rows hold it: "{E55C40FA-D8DD-41D0-8ACE-F3296BAA5945}".
+std::string textOf(const GUID& id);
 
 // Null if the plug-in has no row.
 const XtraFacts* factsOf(std::string_view name);

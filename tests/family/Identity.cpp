@@ -1,16 +1,8 @@
 // How each plug-in names itself, and which of the common names it answers, against its row.
 #include "tests/family/EveryXtra.h"
 
-#include <ole2.h>
-
 namespace casement::tests {
 namespace {
-
-std::string textOf(const GUID& id) {
-    wchar_t text[39];
-    StringFromGUID2(id, text, std::ssize(text));
-    return {text, text + 38};
-}
 
 using Identity = EveryXtra;
 

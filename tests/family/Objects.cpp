@@ -3,8 +3,6 @@
 // break a movie that hands objects from one plug-in to another.
 #include "tests/family/Driver.h"
 
-#include <ole2.h>
-
 #include <set>
 
 namespace casement::tests {
@@ -48,12 +46,6 @@ private:
     Value inner;
     std::uint32_t references = 1;
 };
-
-std::string textOf(const GUID& id) {
-    wchar_t text[39];
-    StringFromGUID2(id, text, std::ssize(text));
-    return {text, text + 38};
-}
 
 // The Lingo name of a plug-in or companion class.
 std::string nameOfClass(const GUID& id) {

@@ -64,8 +64,9 @@ TEST_P(InterfaceText, IsThePinnedOne) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << answered;
     const std::string committed = "tests/family/interface/" + name() + ".txt";
-    const std::string copyIt = "What it answers is in " + file.string() + ". If that is meant, copy it to " +
-                               committed + ". Scripts and movies rely on every word of it.";
+    const std::string copyIt = "What it answers is in " + file.string() +
+                               ". If that is what it should answer, copy it over " + committed +
+                               ": scripts and movies rely on every word of it.";
     if (pinned == pinnedTexts().end())
         FAIL() << name() << " has no pinned interface text, " << committed << ". " << copyIt;
     ADD_FAILURE() << name() << " answers an interface text other than " << committed << ":\n"
