@@ -1,4 +1,5 @@
 // What the framework adds to the host calls that a script's request cannot do without.
+// A host call through MoaUtils is three: QueryInterface for the service, the call, and Release.
 #include "bench/Bench.h"
 #include "framework/MoaUtils.h"
 
@@ -56,7 +57,7 @@ void measureCalls(Host& host) {
     key["Vk"]; // the first call into each module makes its symbols
     rect["left"];
     const std::size_t symbolsBefore = host.values.symbolsAsked;
-    reportAtMost("reading an integer field, against the host call that makes its result",
+    reportAtMost("reading an integer field, against making its result through the host",
                  race(repeated(host, reading(rect, "left")), repeated(host, makeInteger), Rounds).ratio(),
                  2.0);
     reportAtMost("OffsetRect, against the host calls for its arguments and result",
