@@ -68,7 +68,10 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${patches})
 add_library(ace STATIC EXCLUDE_FROM_ALL ${ace_sources})
 # The mended copies come first, so that a mended header is the one that is read.
 target_include_directories(ace SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${mended} ${CASEMENT_ACE_DIR})
-target_compile_definitions(ace PUBLIC ACE_AS_STATIC_LIBS)
+# ACE, and whatever reads its headers, sees Windows as XP SP3 has it: ACE then leaves out inet_pton, inet_ntop,
+# WSASendMsg and GetThreadId, which came with Vista. Both sides must agree, since the version shapes ACE's classes.
+# The other plug-ins keep the headers' default, for records and constants that later Windows added.
+target_compile_definitions(ace PUBLIC ACE_AS_STATIC_LIBS _WIN32_WINNT=0x0501 WINVER=0x0501)
 # The run-time guards local statics with a lock that it allocates and never frees. ACE does not rely on it.
 target_compile_options(ace PRIVATE -w -fno-sanitize=all -fno-threadsafe-statics)
 target_link_libraries(ace PUBLIC ws2_32 iphlpapi mswsock)
