@@ -13,7 +13,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
-
-# Every plug-in loads on Windows XP SP3. The threads run-time that -static links in imports GetTickCount64,
-# which came with Vista, unless framework/TickCount.cpp fills its import slot; this makes the linker take that file.
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-Wl,--undefined=__imp__GetTickCount64@0")

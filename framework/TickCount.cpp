@@ -1,7 +1,7 @@
 // The POSIX threads run-time that the compiler links into every module times its waits with GetTickCount64,
 // which came with Vista, and calls it through an import slot. We define that slot ourselves, so that no
-// module imports the function and every one loads on Windows XP SP3. The toolchain file makes the linker take
-// it.
+// module imports the function and every one loads on Windows XP SP3. framework/CMakeLists.txt makes the
+// linker take it.
 #include <windows.h>
 
 #include <atomic>
