@@ -6,10 +6,6 @@
 namespace casement {
 namespace {
 
-struct FreeBstr {
-    void operator()(BSTR text) const { SysFreeString(text); }
-};
-
 class Statistics : public STATSTG {
 public:
     void setData(const void* source) {
@@ -27,7 +23,7 @@ private:
     }
 
     // A BSTR, although the name that Stat gives is task memory.
-    std::unique_ptr<OLECHAR, FreeBstr> name;
+    Unique<&::SysFreeString> name;
 };
 
 constexpr Member<Statistics> members[] = {
