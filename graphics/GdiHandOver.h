@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/Results.h"
-
-#include <memory>
+#include "framework/Unique.h"
 
 namespace casement {
 
@@ -10,8 +9,7 @@ namespace casement {
 // nobody could ever delete it, so it goes to `Delete` at once. A null handle gets its object all the same.
 template <auto Delete, class Target>
 Value handOverOr(CScript& script, Target* handle) {
-    const auto deleter = [](Target* unclaimed) { Delete(unclaimed); };
-    std::unique_ptr<Target, decltype(deleter)> owner(handle, deleter);
+    Unique<Delete, static_cast<Target*>(nullptr)> owner(handle);
     Value object = toValue(script, handle);
     if (!object.raw().isVoid())
         static_cast<void>(owner.release()); // the object holds it now

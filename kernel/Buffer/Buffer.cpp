@@ -9,18 +9,18 @@ class Buffer final : public BUFFER_BASIC {
     void Destroy() noexcept override { delete this; }
 };
 
+void destroy(BUFFER_BASIC* buffer) {
+    buffer->Destroy();
+}
+
 class OwnedBuffer {
 public:
     BUFFER_BASIC& record() { return *buffer; }
-    const void* pointerCell() const { return &buffer; }
+    const void* pointerCell() const { return buffer.cell(); }
     void setData(const void*) {} // no plug-in hands one over
 
 private:
-    struct Destroyer {
-        void operator()(BUFFER_BASIC* owned) const { owned->Destroy(); }
-    };
-
-    std::unique_ptr<BUFFER_BASIC, Destroyer> buffer{new Buffer};
+    Unique<&destroy> buffer{new Buffer};
     static_assert(sizeof buffer == sizeof(BUFFER_BASIC*), "PPointer addresses it as a plain pointer.");
 };
 

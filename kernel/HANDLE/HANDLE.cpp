@@ -87,11 +87,9 @@ Value copyImage(HANDLE image, CScript& script, UINT type, int width, int height,
     return copy;
 }
 
-using ModuleHolder = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&::FreeLibrary)>;
-
 // Looked up at each call, so that the plug-in loads on systems that lack it.
 std::optional<DWORD> threadId(HANDLE thread) {
-    const ModuleHolder kernel(LoadLibraryW(L"Kernel32.dll"), &::FreeLibrary);
+    const Unique<&::FreeLibrary> kernel(LoadLibraryW(L"Kernel32.dll"));
     const FARPROC function = kernel ? GetProcAddress(kernel.get(), "GetThreadId") : nullptr;
     if (!function)
         return {};
