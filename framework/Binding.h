@@ -34,15 +34,16 @@ decltype(auto) dataAs(Data& data) {
         return &data;
 }
 
-// When a call answers 0 without reaching its function.
+// The records that a call cannot do without: when an object for one is missing, it answers 0 without
+// reaching its function.
 enum class Needs {
-    References, // an object is missing for a reference parameter
-    Records,    // or for a pointer parameter, handles aside
+    ReferencedRecords, // those of its reference parameters
+    AllRecords,        // those of its pointer parameters too, handles aside
 };
 
 template <Needs needs, class Argument>
 bool isMissing(const Argument& argument) {
-    if constexpr (needs == Needs::Records && std::is_pointer_v<Argument> && !TypedHandle<Argument>)
+    if constexpr (needs == Needs::AllRecords && std::is_pointer_v<Argument> && !TypedHandle<Argument>)
         return argument == nullptr;
     else
         return false;
@@ -72,7 +73,7 @@ Value invoke(Call& call, Parameters<Self, Parameter...>) {
     return std::apply(run, arguments);
 }
 
-template <class Data, auto Function, Needs needs = Needs::References>
+template <class Data, auto Function, Needs needs = Needs::ReferencedRecords>
 Value thunk(Call& call) {
     return invoke<Data, Function, needs>(call, decltype(parametersOf(Function)){});
 }
