@@ -9,7 +9,7 @@
 
 namespace casement {
 
-using Thunk = Value(Call& call);
+using Thunk = OwnedValue(Call& call);
 
 template <class... Parameter>
 struct Parameters {};
@@ -55,16 +55,16 @@ bool isMissing(const RequiredArgument<Record>& argument) {
 }
 
 template <class Data, auto Function, Needs needs, class Self, class... Parameter>
-Value invoke(Call& call, Parameters<Self, Parameter...>) {
+OwnedValue invoke(Call& call, Parameters<Self, Parameter...>) {
     const auto run = [&call](auto&... arguments) {
         if ((isMissing<needs>(arguments) || ...))
-            return Value::ofInteger(call.script, 0);
+            return OwnedValue::ofInteger(call.script, 0);
         const auto function = [&]() -> decltype(auto) {
             auto& data = *static_cast<Data*>(call.script.data());
             return std::invoke(Function, dataAs<Self>(data), std::move(arguments)...);
         };
         if constexpr (std::is_void_v<decltype(function())>)
-            return function(), Value(call.script);
+            return function(), OwnedValue(call.script);
         else
             return toValue(call.script, function());
     };
@@ -74,7 +74,7 @@ Value invoke(Call& call, Parameters<Self, Parameter...>) {
 }
 
 template <class Data, auto Function, Needs needs = Needs::ReferencedRecords>
-Value thunk(Call& call) {
+OwnedValue thunk(Call& call) {
     return invoke<Data, Function, needs>(call, decltype(parametersOf(Function)){});
 }
 

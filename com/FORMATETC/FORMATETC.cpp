@@ -12,7 +12,9 @@ public:
         setTargetDevice(ptd);
     }
 
-    Value targetDevice(CScript& script) const { return HandOverObject(script, DvTargetDeviceClass, ptd); }
+    OwnedValue targetDevice(CScript& script) const {
+        return HandOverObject(script, DvTargetDeviceClass, ptd);
+    }
     void setTargetDevice(const DVTARGETDEVICE* source) { device.replace(*this, source); }
 
 private:

@@ -18,7 +18,7 @@ public:
         device.replace(formatetc, formatetc.ptd);
     }
 
-    Value sink(CScript& script) const { return HandOverObject(script, AdviseSinkClass, pAdvSink); }
+    OwnedValue sink(CScript& script) const { return HandOverObject(script, AdviseSinkClass, pAdvSink); }
     void setSink(IUnknown* object) { hold(interfaceOf<IAdviseSink>(object)); }
 
 private:

@@ -6,11 +6,11 @@
 namespace casement {
 namespace {
 
-Value createBitmap(const BITMAP& bitmap, CScript& script) {
+OwnedValue createBitmap(const BITMAP& bitmap, CScript& script) {
     return handOverOr<&::DeleteObject>(script, CreateBitmapIndirect(&bitmap));
 }
 
-Value bits(const BITMAP& bitmap, CScript& script) {
+OwnedValue bits(const BITMAP& bitmap, CScript& script) {
     return HandOverObject(script, LpvoidClass, &bitmap.bmBits);
 }
 

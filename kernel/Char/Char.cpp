@@ -21,7 +21,7 @@ struct OwnedText : OwnedBlock {
 };
 
 template <class Unit>
-Value create(const OwnedText&, CScript& script, const std::basic_string<Unit>& text) {
+OwnedValue create(const OwnedText&, CScript& script, const std::basic_string<Unit>& text) {
     return HandOverObject(script, CharClass, text.c_str());
 }
 

@@ -79,9 +79,9 @@ DWORD startDocument(HANDLE printer, DOC_INFO_1W* given) {
 
 // The object comes first: a copy with nothing to hold it would be lost, and with LR_COPYDELETEORG the
 // original too.
-Value copyImage(HANDLE image, CScript& script, UINT type, int width, int height, UINT flags) {
+OwnedValue copyImage(HANDLE image, CScript& script, UINT type, int width, int height, UINT flags) {
     const HANDLE none = nullptr;
-    Value copy = HandOverObject(script, HandleClass, &none);
+    OwnedValue copy = HandOverObject(script, HandleClass, &none);
     if (auto* handle = static_cast<HANDLE*>(ReadObjectPointer(copy)))
         *handle = CopyImage(image, type, width, height, flags);
     return copy;

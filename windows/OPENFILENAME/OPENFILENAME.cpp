@@ -91,7 +91,7 @@ public:
     void SetFilter(ValueView pairs) {
         std::wstring list;
         for (std::int32_t index = 1, count = pairs.count(); index <= count; ++index)
-            if (const Value pair = pairs.item(index); pair.count() == 2)
+            if (const OwnedValue pair = pairs.item(index); pair.count() == 2)
                 for (const std::int32_t half : {1, 2})
                     list.append(pair.item(half).text<wchar_t>()) += L'\0';
         filter = filterOf(list);
