@@ -136,7 +136,7 @@ constinit Declaration xtra = declare<members>({
     .name = "AM_MEDIA_TYPE",
     .XtraClassId = guid("{EBA57889-164D-4777-A0AB-714A3DD62888}"),
     .RegisterClassId = guid("{7073F340-6574-42F9-9308-DDCD9970C365}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = commonBlock,
 });
 

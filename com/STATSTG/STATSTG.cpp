@@ -67,7 +67,7 @@ constinit Declaration xtra = declare<members>({
     .name = "STATSTG",
     .XtraClassId = guid("{F022198E-649A-427E-B133-BE1069395EB1}"),
     .RegisterClassId = guid("{7D3A9F33-496B-4083-8671-758A34D851B5}"),
-    .protocol = StyleA - IidProperties,
+    .protocol = ForwardingStyle - IidProperties,
     .commonBlock = common::Accessors,
 });
 

@@ -182,7 +182,7 @@ constinit Declaration xtra = declare<members>({
     .name = "STGMEDIUM",
     .XtraClassId = guid("{693DE696-791A-4B4F-9EAE-DF0048FA3D8D}"),
     .RegisterClassId = guid("{FF759C67-B489-440A-B8D9-2A6B7340E616}"),
-    .protocol = StyleA - IidProperties,
+    .protocol = ForwardingStyle - IidProperties,
     .commonBlock = common::OleRecords,
 });
 

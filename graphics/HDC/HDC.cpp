@@ -202,7 +202,7 @@ constinit Declaration xtra = declare<members>({
     .name = "HDC",
     .XtraClassId = HdcClass,
     .RegisterClassId = guid("{C6E7B733-63C0-4779-A574-779A972E7408}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::Handles,
 });
 

@@ -99,7 +99,7 @@ constinit Declaration xtra = declare<members>({
     .typeName = "Velquist", // deliberately not its Lingo name
     .XtraClassId = guid("{AC4C076B-2A80-48DE-9042-A4F2F2B4E3A5}"),
     .RegisterClassId = guid("{115D10B2-3E31-4338-8F0E-CA679ACDE089}"),
-    .protocol = StyleB + PutForwarded,
+    .protocol = DirectStyle + PutForwarded,
     .commonBlock = commonBlock,
 });
 

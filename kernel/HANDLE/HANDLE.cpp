@@ -210,7 +210,7 @@ constinit Declaration xtra = declare<members>({
     .name = "HANDLE",
     .XtraClassId = HandleClass,
     .RegisterClassId = guid("{D87DA0F9-58B9-4981-B733-23ED5EE48920}"),
-    .protocol = StyleB + PutForwarded,
+    .protocol = DirectStyle + PutForwarded,
     .commonBlock = common::Handles,
 });
 

@@ -83,7 +83,7 @@ constinit Declaration xtra = declare<members>({
     .name = "SOCKET",
     .XtraClassId = guid("{8108F79F-DA33-4D34-917D-434D1A43032E}"),
     .RegisterClassId = guid("{D5B5D4E4-2B49-4D89-9254-BF6DCC7840CD}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
 });
 
 } // namespace casement

@@ -207,7 +207,7 @@ constinit Declaration xtra = declare<members>({
     .name = "OPENFILENAME",
     .XtraClassId = guid("{A2BC3D54-B257-490F-96A5-DE88C51E2536}"),
     .RegisterClassId = guid("{CFAC62D9-F9B2-4DF9-83DA-A35BC2073647}"),
-    .protocol = StyleB + DirectorCodeForwarded + VoidSetters,
+    .protocol = DirectStyle + DirectorCodeForwarded + VoidSetters,
     .commonBlock = common::Dialogs,
 });
 
