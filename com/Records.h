@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/Ref.h"
+#include "framework/Unique.h"
 
 #include <windows.h>
 
@@ -47,11 +48,7 @@ public:
     std::size_t size() const { return block ? allocated : 0; }
 
 private:
-    struct Free {
-        void operator()(void* block) const { CoTaskMemFree(block); }
-    };
-
-    std::unique_ptr<void, Free> block;
+    Unique<&::CoTaskMemFree> block;
     std::size_t allocated = 0;
 };
 

@@ -9,7 +9,7 @@
 
 namespace casement {
 
-using Thunk = Value(Call& call);
+using Thunk = OwnedValue(Call& call);
 
 template <class... Parameter>
 struct Parameters {};
@@ -34,15 +34,16 @@ decltype(auto) dataAs(Data& data) {
         return &data;
 }
 
-// When a call answers 0 without reaching its function.
+// The records that a call cannot do without: when an object for one is missing, it answers 0 without
+// reaching its function.
 enum class Needs {
-    References, // an object is missing for a reference parameter
-    Records,    // or for a pointer parameter, handles aside
+    ReferencedRecords, // those of its reference parameters
+    AllRecords,        // those of its pointer parameters too, handles aside
 };
 
 template <Needs needs, class Argument>
 bool isMissing(const Argument& argument) {
-    if constexpr (needs == Needs::Records && std::is_pointer_v<Argument> && !TypedHandle<Argument>)
+    if constexpr (needs == Needs::AllRecords && std::is_pointer_v<Argument> && !TypedHandle<Argument>)
         return argument == nullptr;
     else
         return false;
@@ -54,16 +55,16 @@ bool isMissing(const RequiredArgument<Record>& argument) {
 }
 
 template <class Data, auto Function, Needs needs, class Self, class... Parameter>
-Value invoke(Call& call, Parameters<Self, Parameter...>) {
+OwnedValue invoke(Call& call, Parameters<Self, Parameter...>) {
     const auto run = [&call](auto&... arguments) {
         if ((isMissing<needs>(arguments) || ...))
-            return Value::ofInteger(call.script, 0);
+            return OwnedValue::ofInteger(call.script, 0);
         const auto function = [&]() -> decltype(auto) {
             auto& data = *static_cast<Data*>(call.script.data());
             return std::invoke(Function, dataAs<Self>(data), std::move(arguments)...);
         };
         if constexpr (std::is_void_v<decltype(function())>)
-            return function(), Value(call.script);
+            return function(), OwnedValue(call.script);
         else
             return toValue(call.script, function());
     };
@@ -72,8 +73,8 @@ Value invoke(Call& call, Parameters<Self, Parameter...>) {
     return std::apply(run, arguments);
 }
 
-template <class Data, auto Function, Needs needs = Needs::References>
-Value thunk(Call& call) {
+template <class Data, auto Function, Needs needs = Needs::ReferencedRecords>
+OwnedValue thunk(Call& call) {
     return invoke<Data, Function, needs>(call, decltype(parametersOf(Function)){});
 }
 

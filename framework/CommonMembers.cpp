@@ -6,15 +6,15 @@
 namespace casement {
 namespace {
 
-Value classIdObject(Call& call) {
+OwnedValue classIdObject(Call& call) {
     return toValue(call.script, xtra.XtraClassId);
 }
 
-Value classIdAddress(Call& call) {
+OwnedValue classIdAddress(Call& call) {
     return toValue(call.script, &xtra.XtraClassId);
 }
 
-Value interfaceText(Call& call) {
+OwnedValue interfaceText(Call& call) {
     std::string text;
     const auto addLine = [&text](const char* line) { text.append(line) += '\r'; };
     const auto addTitle = [&](const char* title) {
@@ -31,17 +31,17 @@ Value interfaceText(Call& call) {
     return toValue(call.script, text);
 }
 
-Value directorCode(Call& call) {
+OwnedValue directorCode(Call& call) {
     return toValue(call.script, std::string_view(call.script.DirectorCode));
 }
 
-Value setDirectorCode(Call& call) {
-    Value done = toValue(call.script, 1);
+OwnedValue setDirectorCode(Call& call) {
+    OwnedValue done = toValue(call.script, 1);
     call.script.setDirectorCode(call.take().text<char>());
     return done;
 }
 
-Value pointer(Call& call) {
+OwnedValue pointer(Call& call) {
     return toValue(call.script, xtra.data.pointer(call.script));
 }
 
@@ -56,7 +56,7 @@ LingoSymbol takePropertyName(Call& call) {
 }
 
 // GetAt(name, index...)
-Value getAt(Call& call) {
+OwnedValue getAt(Call& call) {
     const LingoSymbol name = takePropertyName(call);
     LingoValue result;
     check(readProperty(call.script, name, call.arguments, result));
@@ -64,12 +64,12 @@ Value getAt(Call& call) {
 }
 
 // SetAt(name, index..., value)
-Value setAt(Call& call) {
+OwnedValue setAt(Call& call) {
     const LingoSymbol name = takePropertyName(call);
     const auto rest = call.arguments;
     check(rest.empty() ? writeProperty(call.script, name, {}, {})
                        : writeProperty(call.script, name, rest.first(rest.size() - 1), rest.back()));
-    return Value(call.script);
+    return OwnedValue(call.script);
 }
 
 } // namespace

@@ -20,14 +20,15 @@ enum Protocol : unsigned {
     PutForwarded = 1 << 7, // PutContents and PutAfter call the methods "delete" and "append"
     VoidSetters = 1 << 8,  // see accessors() in Members.h
 
-    // Properties stand for Get and Set methods.
-    StyleA =
+    // The common properties stand for methods, DirectorCode for GetDirectorCode and SetDirectorCode and
+    // Pointer for GetPointer; Interface is only a method.
+    ForwardingStyle =
         IidProperties | DirectorCodeProperty | DirectorCodeForwarded | PointerProperty | GetPointerMethod,
-    // Properties are answered directly.
-    StyleB = IidProperties | InterfaceProperty | DirectorCodeProperty | PointerProperty,
+    // The common properties are answered directly, Interface among them.
+    DirectStyle = IidProperties | InterfaceProperty | DirectorCodeProperty | PointerProperty,
 };
 
-// A style with its exceptions: StyleB + IidMethods, StyleA - IidProperties.
+// A style with its exceptions: DirectStyle + IidMethods, ForwardingStyle - IidProperties.
 constexpr Protocol operator+(Protocol protocol, Protocol added) {
     return static_cast<Protocol>(protocol | added);
 }

@@ -104,7 +104,7 @@ Status writeProperty(CScript& script, LingoSymbol name, Values indexes, const Li
     if (!answers.method)
         return ErrUnknownHandler;
     Call call{script, arguments};
-    Value answer = answers.method(call);
+    OwnedValue answer = answers.method(call);
     if (answers.methodAnswersOne && answer.raw().isVoid())
         answer = toValue(script, 1);
     result = answer.release();

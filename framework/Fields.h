@@ -78,7 +78,7 @@ struct TextPointerField {
 // Read as a new object of a class; written from an object's data, and left alone without one.
 template <auto Place, const GUID& ClassId>
 struct ObjectField {
-    static Value get(RecordOf<Place>& record, CScript& script) {
+    static OwnedValue get(RecordOf<Place>& record, CScript& script) {
         return HandOverObject(script, ClassId, addressIn<Place>(record));
     }
     static void set(RecordOf<Place>& record, const void* source) {

@@ -2,14 +2,14 @@
 
 namespace casement {
 
-Value HandOverObject(CScript& script, const GUID& classId, const void* source) {
+OwnedValue HandOverObject(CScript& script, const GUID& classId, const void* source) {
     const Ref<IMoaMmXValue> object = script.utils.CreateObject(classId);
     if (!object)
-        return Value(script);
+        return OwnedValue(script);
 
     // A companion may answer these as it likes, but an object left unfilled must not pass for the real one.
     const auto checkMemory = [](Status status) { check(status == ErrNoMemory ? status : Ok); };
-    const Value code = Value::ofString(script, script.DirectorCode);
+    const OwnedValue code = OwnedValue::ofString(script, script.DirectorCode);
     checkMemory(object->SetProp("DirectorCode"_name.symbol(script.utils), 0, nullptr, &code.raw()));
     checkMemory(object->SetData(source));
 
@@ -19,7 +19,7 @@ Value HandOverObject(CScript& script, const GUID& classId, const void* source) {
 }
 
 void* ReadObjectPointer(const ValueView& argument) {
-    const Value pointer = argument.property("Pointer"_name);
+    const OwnedValue pointer = argument.property("Pointer"_name);
     return pointer.raw().isVoid() ? nullptr : pointerFrom<void*>(pointer.toInteger());
 }
 

@@ -11,7 +11,7 @@ namespace casement {
 
 // A new object of a class, speaking our DirectorCode and filled from `source`. Void when the host cannot
 // make one, as when the class is not installed.
-Value HandOverObject(CScript& script, const GUID& classId, const void* source);
+OwnedValue HandOverObject(CScript& script, const GUID& classId, const void* source);
 
 // The address of an object's data, good for the length of the call. Null for what is no object or has no
 // Pointer. The object's class is not checked: any record of the right layout will do.

@@ -103,7 +103,7 @@ std::size_t badSequenceSize(iconv_t decoder, const std::string& code, std::strin
 
 } // namespace
 
-void IconvString::CloseDescriptor::operator()(void* descriptor) const {
+void IconvString::closeDescriptor(void* descriptor) {
     iconv_close(descriptor);
 }
 

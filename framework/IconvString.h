@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "framework/Unique.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,10 +31,8 @@ public:
     std::string Convert(std::string_view input);
 
 private:
-    struct CloseDescriptor {
-        void operator()(void* descriptor) const;
-    };
-    using Descriptor = std::unique_ptr<void, CloseDescriptor>;
+    static void closeDescriptor(void* descriptor);
+    using Descriptor = Unique<&closeDescriptor>;
 
     std::string decode(std::string_view input) const;
     std::string encode(std::string_view utf16) const;

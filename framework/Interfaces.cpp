@@ -16,7 +16,7 @@ Status forwardPut(CScript& script, Name& method, Values arguments) {
     return guard([&] {
         LingoValue result;
         const Status status = callMethod(script, method.symbol(script.utils), arguments, result);
-        const Value discarded(script, result);
+        const OwnedValue discarded(script, result);
         return status;
     });
 }
@@ -79,7 +79,7 @@ Status CScript_IMoaMmXValue::CallHandler(HandlerCall* call) {
 Status CScript_IMoaMmXValue::PrintedForm(LingoValue* out) {
     return guard([&] {
         const auto text = std::string("< ") + xtra.typeName + ' ' + std::to_string(integerFrom(this)) + '>';
-        *out = Value::ofString(script(), text.c_str()).release();
+        *out = OwnedValue::ofString(script(), text.c_str()).release();
         return Ok;
     });
 }

@@ -9,7 +9,7 @@
 namespace casement {
 
 // A row before it knows the type of the plug-in's data. nullptr stands for a function that it lacks.
-template <auto Get, auto Set, auto Method = nullptr, Needs needs = Needs::References>
+template <auto Get, auto Set, auto Method = nullptr, Needs needs = Needs::ReferencedRecords>
 struct Unbound {
     const char* entry;
     Route route = Route::Direct;
@@ -28,7 +28,7 @@ struct Member : Row {
     consteval Member(Row row) : Row(row) {}
 
 private:
-    template <auto Function, Needs needs = Needs::References>
+    template <auto Function, Needs needs = Needs::ReferencedRecords>
     static consteval Thunk* bind() {
         if constexpr (std::is_null_pointer_v<decltype(Function)>)
             return nullptr;
@@ -46,7 +46,7 @@ consteval auto method(const char* entry) {
 // A method whose Windows function cannot take a null record: without one it answers 0 and calls nothing.
 template <auto Function>
 consteval auto methodNeedingRecords(const char* entry) {
-    return Unbound<nullptr, nullptr, Function, Needs::Records>{entry};
+    return Unbound<nullptr, nullptr, Function, Needs::AllRecords>{entry};
 }
 
 // A field of the record (see Fields.h) as a property; read-only if its entry starts with "-".

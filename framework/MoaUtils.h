@@ -8,7 +8,7 @@ namespace casement {
 // The host's services. Each operation asks the host for its service, calls it and releases it again; when
 // the host refuses the service, it answers the refusal and leaves its outputs alone.
 //
-// Plug-ins use Value and ValueView, which own what they get and turn failures into exceptions.
+// Plug-ins use ValueView and OwnedValue (Value.h) instead, which turn failures into exceptions.
 class MoaUtils {
 public:
     void Attach(IMoaCallback* callback, IMoaAllocator* allocator) {

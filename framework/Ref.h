@@ -1,16 +1,17 @@
 #pragma once
 
-#include <memory>
+#include "framework/Unique.h"
 
 namespace casement {
 
-struct ReleaseInterface {
-    void operator()(auto* object) const { object->Release(); }
-};
+template <class Interface>
+void releaseReference(Interface* object) {
+    object->Release();
+}
 
 // Owns one reference to an interface, the host's or COM's.
 template <class Interface>
-using Ref = std::unique_ptr<Interface, ReleaseInterface>;
+using Ref = Unique<&releaseReference<Interface>>;
 
 // Takes a reference of its own.
 template <class Interface>

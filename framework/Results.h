@@ -26,38 +26,38 @@ concept Integer = (std::integral<T> || std::is_enum_v<T>)&&sizeof(T) <= sizeof(s
 //   a record or handle in ClassOf  a new object of that class
 //   any other pointer              its address, as an integer
 //   optional                       void when empty
-//   Value, List, PropList          itself
+//   OwnedValue, List, PropList     itself
 template <class Result>
-Value toValue(CScript& script, Result&& result) {
+OwnedValue toValue(CScript& script, Result&& result) {
     using T = std::remove_cvref_t<Result>;
-    if constexpr (std::derived_from<T, Value>) {
+    if constexpr (std::derived_from<T, OwnedValue>) {
         return std::forward<Result>(result);
     } else if constexpr (IsOptional<T>) {
-        return result ? toValue(script, *std::forward<Result>(result)) : Value(script);
+        return result ? toValue(script, *std::forward<Result>(result)) : OwnedValue(script);
     } else if constexpr (Integer<T>) {
-        return Value::ofInteger(script, static_cast<std::int32_t>(result));
+        return OwnedValue::ofInteger(script, static_cast<std::int32_t>(result));
     } else if constexpr (std::floating_point<T>) {
-        return Value::ofFloat(script, result);
+        return OwnedValue::ofFloat(script, result);
     } else if constexpr (StringOrView<T>) {
-        return Value::ofText<typename T::value_type>(script, result);
+        return OwnedValue::ofText<typename T::value_type>(script, result);
     } else if constexpr (std::same_as<T, LingoPoint>) {
-        return Value::ofPoint(script, result);
+        return OwnedValue::ofPoint(script, result);
     } else if constexpr (std::same_as<T, LingoColor>) {
-        return Value::ofColor(script, result);
+        return OwnedValue::ofColor(script, result);
     } else if constexpr (ClassOf<T> != nullptr) {
         return HandOverObject(script, *ClassOf<T>, &result);
     } else {
         static_assert(std::is_pointer_v<T>, "Scripts have no value for this type.");
         static_assert(!std::convertible_to<T, const char*> && !std::convertible_to<T, const wchar_t*>,
                       "Answer textAt(pointer) for the text, or a void* for the address.");
-        return Value::ofInteger(script, integerFrom(result));
+        return OwnedValue::ofInteger(script, integerFrom(result));
     }
 }
 
 // A new list. It takes whatever toValue does.
-class List : public Value {
+class List : public OwnedValue {
 public:
-    explicit List(CScript& script) : Value(newList(script)) {}
+    explicit List(CScript& script) : OwnedValue(newList(script)) {}
 
     template <class Item>
     void append(Item&& item) {
@@ -66,9 +66,9 @@ public:
 };
 
 // A new property list. Entries stay in the order added, and a key may occur twice.
-class PropList : public Value {
+class PropList : public OwnedValue {
 public:
-    explicit PropList(CScript& script) : Value(newPropList(script)) {}
+    explicit PropList(CScript& script) : OwnedValue(newPropList(script)) {}
 
     template <class Item>
     void add(Name& key, Item&& item) {
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    void addValue(Name& key, const Value& item) {
+    void addValue(Name& key, const OwnedValue& item) {
         check(owner->utils.PropListAdd(value, ofSymbol(*owner, key.symbol(owner->utils)).raw(), item.raw()));
     }
 };

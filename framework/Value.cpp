@@ -34,7 +34,7 @@ std::optional<Result> readIf(bool isOfType, const ValueView& view,
     return result;
 }
 
-Value make(CScript& script, auto operation, const auto&... arguments) {
+OwnedValue make(CScript& script, auto operation, const auto&... arguments) {
     LingoValue made;
     check((script.utils.*operation)(arguments..., made));
     return {script, made};
@@ -94,25 +94,25 @@ std::int32_t ValueView::count() const {
     return readIf(!value.isVoid(), *this, &MoaUtils::ListCount).value_or(0);
 }
 
-Value ValueView::item(std::int32_t index) const {
+OwnedValue ValueView::item(std::int32_t index) const {
     require<ValueService>(*owner);
     return make(*owner, &MoaUtils::ListItemAt, value, index);
 }
 
-Value ValueView::entry(Name& key) const {
+OwnedValue ValueView::entry(Name& key) const {
     if (!is(ValueType::PropList))
-        return Value(*owner);
-    const Value symbol = Value::ofSymbol(*owner, key.symbol(owner->utils));
+        return OwnedValue(*owner);
+    const OwnedValue symbol = OwnedValue::ofSymbol(*owner, key.symbol(owner->utils));
     LingoValue found;
     if (owner->utils.PropListGet(value, symbol.raw(), found) != Ok)
         require<ListService>(*owner);
     return {*owner, found};
 }
 
-Value ValueView::property(Name& name) const {
+OwnedValue ValueView::property(Name& name) const {
     const Ref<IMoaMmXValue> object(readIf(isObject(), *this, &MoaUtils::ObjectFromValue).value_or(nullptr));
     if (!object)
-        return Value(*owner);
+        return OwnedValue(*owner);
     require<ValueService>(*owner);
     LingoValue answer;
     const Status status = object->GetProp(&value, name.symbol(owner->utils), 0, nullptr, &answer);
@@ -121,47 +121,47 @@ Value ValueView::property(Name& name) const {
     return {*owner, status == Ok ? answer : LingoValue{}};
 }
 
-Value ValueView::keep() const {
+OwnedValue ValueView::keep() const {
     if (!value.isVoid())
         check(owner->utils.KeepValue(value));
     return {*owner, value};
 }
 
-Value Value::ofFloat(CScript& script, double number) {
+OwnedValue OwnedValue::ofFloat(CScript& script, double number) {
     return make(script, &MoaUtils::ValueFromFloat, number);
 }
 
-Value Value::ofSymbol(CScript& script, LingoSymbol symbol) {
+OwnedValue OwnedValue::ofSymbol(CScript& script, LingoSymbol symbol) {
     return make(script, &MoaUtils::ValueFromSymbol, symbol);
 }
 
-Value Value::ofPoint(CScript& script, const LingoPoint& point) {
+OwnedValue OwnedValue::ofPoint(CScript& script, const LingoPoint& point) {
     return make(script, &MoaUtils::ValueFromPoint, point);
 }
 
-Value Value::ofColor(CScript& script, const LingoColor& color) {
+OwnedValue OwnedValue::ofColor(CScript& script, const LingoColor& color) {
     require<ValueService>(script);
     return make(script, &MoaUtils::ValueFromColor, color);
 }
 
-Value Value::ofString(CScript& script, const char* bytes) {
+OwnedValue OwnedValue::ofString(CScript& script, const char* bytes) {
     return make(script, &MoaUtils::ValueFromString, bytes);
 }
 
 template <class Char>
-Value Value::ofText(CScript& script, std::basic_string_view<Char> text) {
+OwnedValue OwnedValue::ofText(CScript& script, std::basic_string_view<Char> text) {
     return ofString(script, toLingoText(text, script.DirectorCode).c_str());
 }
-template Value Value::ofText(CScript&, std::string_view);
-template Value Value::ofText(CScript&, std::wstring_view);
-template Value Value::ofText(CScript&, std::u8string_view);
+template OwnedValue OwnedValue::ofText(CScript&, std::string_view);
+template OwnedValue OwnedValue::ofText(CScript&, std::wstring_view);
+template OwnedValue OwnedValue::ofText(CScript&, std::u8string_view);
 
-Value Value::newList(CScript& script) {
+OwnedValue OwnedValue::newList(CScript& script) {
     require<ValueService>(script);
     return make(script, &MoaUtils::NewList);
 }
 
-Value Value::newPropList(CScript& script) {
+OwnedValue OwnedValue::newPropList(CScript& script) {
     require<ValueService>(script);
     return make(script, &MoaUtils::NewPropList);
 }

@@ -12,7 +12,7 @@
 
 namespace casement {
 
-class Value;
+class OwnedValue;
 
 // A value that someone else owns, such as an argument, seen from one object.
 class ValueView {
@@ -36,13 +36,13 @@ public:
     template <class Char>
     std::basic_string<Char> text() const;
 
-    std::int32_t count() const;           // of a list; else 0
-    Value item(std::int32_t index) const; // of a list, counted from 1
-    Value entry(Name& key) const;         // of a property list; else void
-    Value property(Name& name) const;     // of an Xtra object; else void
+    std::int32_t count() const;                // of a list; else 0
+    OwnedValue item(std::int32_t index) const; // of a list, counted from 1
+    OwnedValue entry(Name& key) const;         // of a property list; else void
+    OwnedValue property(Name& name) const;     // of an Xtra object; else void
 
     // A reference of our own, to hold beyond the call.
-    Value keep() const;
+    OwnedValue keep() const;
 
 protected:
     CScript* owner;
@@ -67,37 +67,37 @@ inline std::optional<std::int32_t> ValueView::integer() const {
 }
 
 // A value that we own, until it is given away with release().
-class Value : public ValueView {
+class OwnedValue : public ValueView {
 public:
-    explicit Value(CScript& script) : ValueView(script, {}) {} // void
-    Value(CScript& script, LingoValue owned) : ValueView(script, owned) {}
-    Value(Value&& other) noexcept : ValueView(*other.owner, other.release()) {}
-    Value& operator=(Value other) noexcept {
+    explicit OwnedValue(CScript& script) : ValueView(script, {}) {} // void
+    OwnedValue(CScript& script, LingoValue owned) : ValueView(script, owned) {}
+    OwnedValue(OwnedValue&& other) noexcept : ValueView(*other.owner, other.release()) {}
+    OwnedValue& operator=(OwnedValue other) noexcept {
         std::swap(owner, other.owner);
         std::swap(value, other.value);
         return *this;
     }
-    ~Value() {
+    ~OwnedValue() {
         if (!value.isVoid())
             owner->utils.ReleaseValue(value);
     }
 
     [[nodiscard]] LingoValue release() { return std::exchange(value, {}); }
 
-    static Value ofInteger(CScript& script, std::int32_t integer) {
+    static OwnedValue ofInteger(CScript& script, std::int32_t integer) {
         LingoValue made;
         check(script.utils.ValueFromInteger(integer, made));
         return {script, made};
     }
-    static Value ofFloat(CScript& script, double number);
-    static Value ofSymbol(CScript& script, LingoSymbol symbol);
-    static Value ofPoint(CScript& script, const LingoPoint& point);
-    static Value ofColor(CScript& script, const LingoColor& color);
-    static Value ofString(CScript& script, const char* bytes); // not converted
+    static OwnedValue ofFloat(CScript& script, double number);
+    static OwnedValue ofSymbol(CScript& script, LingoSymbol symbol);
+    static OwnedValue ofPoint(CScript& script, const LingoPoint& point);
+    static OwnedValue ofColor(CScript& script, const LingoColor& color);
+    static OwnedValue ofString(CScript& script, const char* bytes); // not converted
     template <class Char>
-    static Value ofText(CScript& script, std::basic_string_view<Char> text); // converted to DirectorCode
-    static Value newList(CScript& script);
-    static Value newPropList(CScript& script);
+    static OwnedValue ofText(CScript& script, std::basic_string_view<Char> text); // converted to DirectorCode
+    static OwnedValue newList(CScript& script);
+    static OwnedValue newPropList(CScript& script);
 };
 
 // Scripts hold addresses and handles as integers.

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "framework/Results.h"
-
-#include <memory>
+#include "framework/Unique.h"
 
 namespace casement {
 
 // A handle that GDI has just made, as a new object of its class; the script then owns it. Without an object
 // nobody could ever delete it, so it goes to `Delete` at once. A null handle gets its object all the same.
 template <auto Delete, class Target>
-Value handOverOr(CScript& script, Target* handle) {
-    const auto deleter = [](Target* unclaimed) { Delete(unclaimed); };
-    std::unique_ptr<Target, decltype(deleter)> owner(handle, deleter);
-    Value object = toValue(script, handle);
+OwnedValue handOverOr(CScript& script, Target* handle) {
+    Unique<Delete, static_cast<Target*>(nullptr)> owner(handle);
+    OwnedValue object = toValue(script, handle);
     if (!object.raw().isVoid())
         static_cast<void>(owner.release()); // the object holds it now
     return object;

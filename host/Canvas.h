@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Unique.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -17,18 +19,12 @@ public:
                                   &bits, nullptr, 0)) {
         if (!bitmap)
             throw std::runtime_error("GDI made no bitmap for the canvas");
-        context = CreateCompatibleDC(nullptr);
-        SelectObject(context, bitmap);
-        PatBlt(context, 0, 0, width, height, WHITENESS);
+        context.reset(CreateCompatibleDC(nullptr));
+        SelectObject(context.get(), bitmap.get());
+        PatBlt(context.get(), 0, 0, width, height, WHITENESS);
     }
-    ~Canvas() {
-        DeleteDC(context);
-        DeleteObject(bitmap);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
 
-    HDC dc() const { return context; }
+    HDC dc() const { return context.get(); }
     const BITMAPINFOHEADER& header() const { return format; }
 
     // As a BMP file has them: 0x00rrggbb, the bottom row first.
@@ -40,8 +36,8 @@ public:
 private:
     BITMAPINFOHEADER format;
     void* bits = nullptr;
-    HBITMAP bitmap;
-    HDC context = nullptr;
+    Unique<&::DeleteObject, HBITMAP{}> bitmap;
+    Unique<&::DeleteDC> context; // goes first, with the bitmap still selected in it
 };
 
 } // namespace casement::host

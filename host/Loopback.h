@@ -1,6 +1,7 @@
 // Plain blocking sockets on loopback, to stand for the devices and servers that the messaging plug-ins meet.
 #pragma once
 
+#include "framework/Unique.h"
 #include "host/Value.h"
 
 #include <winsock2.h>
@@ -13,37 +14,31 @@ public:
     static PlainSocket bound() {
         PlainSocket made;
         const sockaddr_in address = loopback(0);
-        require(bind(made.handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "bind");
+        require(bind(made.handle.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+                "bind");
         return made;
     }
 
     static PlainSocket listening() {
         PlainSocket made = bound();
-        require(listen(made.handle, SOMAXCONN) == 0, "listen");
+        require(listen(made.handle.get(), SOMAXCONN) == 0, "listen");
         return made;
     }
 
     static PlainSocket connectedTo(int port) {
         PlainSocket made;
         const sockaddr_in address = loopback(port);
-        require(connect(made.handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+        require(connect(made.handle.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
                 "connect");
         return made;
     }
 
-    PlainSocket(PlainSocket&& other) noexcept : handle(std::exchange(other.handle, INVALID_SOCKET)) {}
-    PlainSocket& operator=(PlainSocket other) noexcept {
-        std::swap(handle, other.handle);
-        return *this;
-    }
-    ~PlainSocket() { close(); }
-
-    PlainSocket accept() const { return PlainSocket(::accept(handle, nullptr, nullptr)); }
+    PlainSocket accept() const { return PlainSocket(::accept(handle.get(), nullptr, nullptr)); }
 
     int port() const {
         sockaddr_in address{};
         int size = sizeof address;
-        getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size);
+        getsockname(handle.get(), reinterpret_cast<sockaddr*>(&address), &size);
         return ntohs(address.sin_port);
     }
     std::string address() const { return loopbackAddress(port()); }
@@ -51,14 +46,14 @@ public:
 
     // False if the connection is broken.
     bool send(std::string_view bytes) const {
-        return ::send(handle, bytes.data(), static_cast<int>(bytes.size()), 0) == std::ssize(bytes);
+        return ::send(handle.get(), bytes.data(), static_cast<int>(bytes.size()), 0) == std::ssize(bytes);
     }
 
     // Answers how much of the room it has filled: all, unless the connection has ended.
     std::size_t receiveInto(std::span<char> room) const {
         std::size_t filled = 0;
         for (int count = 1; filled < room.size() && count > 0; filled += std::max(count, 0))
-            count = recv(handle, &room[filled], static_cast<int>(room.size() - filled), 0);
+            count = recv(handle.get(), &room[filled], static_cast<int>(room.size() - filled), 0);
         return filled;
     }
 
@@ -71,14 +66,11 @@ public:
     // Whether the other side closes, with nothing more sent.
     bool ends() const {
         char byte;
-        const int count = recv(handle, &byte, 1, 0);
+        const int count = recv(handle.get(), &byte, 1, 0);
         return count == 0 || (count < 0 && WSAGetLastError() != WSAETIMEDOUT);
     }
 
-    void close() {
-        if (handle != INVALID_SOCKET)
-            closesocket(std::exchange(handle, INVALID_SOCKET));
-    }
+    void close() { handle.reset(); }
 
     void reset() {
         setOption(SOL_SOCKET, SO_LINGER, linger{.l_onoff = 1, .l_linger = 0});
@@ -95,13 +87,13 @@ private:
     }
 
     explicit PlainSocket(SOCKET made) : handle(made) {
-        require(handle != INVALID_SOCKET, "making a socket");
+        require(static_cast<bool>(handle), "making a socket");
         setOption(SOL_SOCKET, SO_RCVTIMEO, PatienceMs);
         setOption(IPPROTO_TCP, TCP_NODELAY, TRUE); // so that bytes sent apart travel apart
     }
 
     void setOption(int level, int name, const auto& value) {
-        setsockopt(handle, level, name, reinterpret_cast<const char*>(&value), sizeof value);
+        setsockopt(handle.get(), level, name, reinterpret_cast<const char*>(&value), sizeof value);
     }
 
     static sockaddr_in loopback(int port) {
@@ -117,7 +109,7 @@ private:
             throw std::runtime_error(what + " failed with error " + std::to_string(WSAGetLastError()));
     }
 
-    SOCKET handle = INVALID_SOCKET;
+    Unique<&::closesocket, INVALID_SOCKET> handle;
 };
 
 // Opens a ZebAcceptor, and answers its port. Another process may take a free port first, hence the retries.

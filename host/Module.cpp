@@ -98,7 +98,7 @@ Module::Module(const std::filesystem::path& file, IMoaCallback& callback, Alloca
 Module::~Module() {
     if (isBusy())
         ledger.fault(fileName + " is still busy");
-    FreeLibrary(library);
+    library.reset();
     if (GetModuleHandleA(fileName.c_str()))
         ledger.fault(fileName + " does not unload");
 }

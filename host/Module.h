@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Ref.h"
+#include "framework/Unique.h"
 #include "host/Blocks.h"
 
 #include <bit>
@@ -17,11 +18,11 @@ public:
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
 
-    HMODULE handle() const { return library; }
+    HMODULE handle() const { return library.get(); }
 
     template <class Function>
     Function* exported(const char* name) const {
-        const FARPROC function = GetProcAddress(library, name);
+        const FARPROC function = GetProcAddress(library.get(), name);
         if (!function)
             throw std::runtime_error(fileName + " does not export " + name);
         return std::bit_cast<Function*>(function);
@@ -46,7 +47,7 @@ private:
     class Instance;
 
     std::string fileName;
-    HMODULE library;
+    Unique<&::FreeLibrary> library;
     IMoaCallback& callback;
     Allocator& allocator;
     Ledger& ledger;

@@ -53,9 +53,9 @@ private:
     bool closed = false;
 };
 
-struct RemoveReference {
-    void operator()(Connection* connection) const { connection->remove_reference(); }
-};
-using ConnectionRef = std::unique_ptr<Connection, RemoveReference>;
+inline void removeReference(Connection* connection) {
+    connection->remove_reference();
+}
+using ConnectionRef = Unique<&removeReference>;
 
 } // namespace casement

@@ -85,12 +85,12 @@ void Recipient::deliver(CScript& script, const wire::Message& message, Describe*
     if (!list)
         return;
 
-    const Value target = ScriptObject.keep(); // the handler may replace it
+    const OwnedValue target = ScriptObject.keep(); // the handler may replace it
     const LingoValue arguments[] = {target.raw(), list->raw()};
     LingoValue result;
     std::uint8_t handled = 0;
     movie->SendSpriteMessage(Spnum, OnData, std::size(arguments), arguments, &result, &handled);
-    const Value discarded(script, result);
+    const OwnedValue discarded(script, result);
 }
 
 } // namespace casement

@@ -54,7 +54,7 @@ struct Recipient {
 
     void deliver(CScript& script, const wire::Message& message, Describe* describe) const;
 
-    Value ScriptObject;
+    OwnedValue ScriptObject;
     LingoSymbol OnData{};
     std::int32_t DirectorWindowTh = 0;
     std::int32_t Spnum = 0;

@@ -3,12 +3,12 @@
 namespace casement {
 namespace {
 
-using File = std::unique_ptr<void, decltype(&::CloseHandle)>;
+using File = Unique<&::CloseHandle>;
 
 File openFile(const wchar_t* path, DWORD access, DWORD shareMode, DWORD disposition) {
     const HANDLE file =
         CreateFileW(path, access, shareMode, nullptr, disposition, FILE_ATTRIBUTE_ARCHIVE, nullptr);
-    return {file == INVALID_HANDLE_VALUE ? nullptr : file, &::CloseHandle};
+    return File(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
 } // namespace
@@ -24,7 +24,7 @@ std::optional<FileContent> readWholeFile(const wchar_t* path, DWORD shareMode) {
     LARGE_INTEGER size;
     if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > wire::LargestRecord)
         return {};
-    FileContent content{{static_cast<char*>(std::malloc(size.LowPart + 1)), {}},
+    FileContent content{wire::MallocBlock<char>(static_cast<char*>(std::malloc(size.LowPart + 1))),
                         size.LowPart}; // never 0 bytes
     DWORD read = 0;
     if (!content.bytes || !ReadFile(file.get(), content.bytes.get(), content.size, &read, nullptr) ||

@@ -13,7 +13,7 @@ namespace casement {
 std::optional<std::string_view> memoryAt(std::int32_t address, std::int32_t size);
 
 struct FileContent {
-    std::unique_ptr<char, wire::FreeBlock> bytes;
+    wire::MallocBlock<char> bytes;
     std::size_t size;
 };
 

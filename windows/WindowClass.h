@@ -22,7 +22,7 @@ struct WindowClass : WithNames<Record, &Record::lpszMenuName, &Record::lpszClass
 };
 
 inline constexpr Protocol WindowClassProtocol =
-    StyleB - InterfaceProperty + DirectorCodeForwarded + GetPointerMethod;
+    DirectStyle - InterfaceProperty + DirectorCodeForwarded + GetPointerMethod;
 
 template <class Data>
 constexpr Member<Data> classMethods[] = {

@@ -59,7 +59,7 @@ public:
     }
 
     // A BYTE object is given a count and a pointer, but its own Pointer has the bytes right after the count.
-    Value format(CScript& script) const {
+    OwnedValue format(CScript& script) const {
         const struct {
             std::size_t count;
             const BYTE* bytes;
@@ -72,7 +72,7 @@ public:
             hold(TaskBlock(count + 1, *count));
     }
 
-    Value unknown(CScript& script) const { return HandOverObject(script, UnknownClass, pUnk); }
+    OwnedValue unknown(CScript& script) const { return HandOverObject(script, UnknownClass, pUnk); }
 
 private:
     // Of our own block no more than it holds, whatever was written to cbFormat through Pointer.
@@ -136,7 +136,7 @@ constinit Declaration xtra = declare<members>({
     .name = "AM_MEDIA_TYPE",
     .XtraClassId = guid("{EBA57889-164D-4777-A0AB-714A3DD62888}"),
     .RegisterClassId = guid("{7073F340-6574-42F9-9308-DDCD9970C365}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = commonBlock,
 });
 

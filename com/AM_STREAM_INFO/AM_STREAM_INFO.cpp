@@ -40,7 +40,7 @@ constinit Declaration xtra = declare<members>({
     .name = "AM_STREAM_INFO",
     .XtraClassId = guid("{190BE350-4A15-4578-B982-653C54B9D84B}"),
     .RegisterClassId = guid("{0CC613EA-7C6F-424D-A7BE-4DC6CB21E223}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = common::Streaming,
 });
 

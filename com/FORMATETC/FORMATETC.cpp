@@ -12,7 +12,9 @@ public:
         setTargetDevice(ptd);
     }
 
-    Value targetDevice(CScript& script) const { return HandOverObject(script, DvTargetDeviceClass, ptd); }
+    OwnedValue targetDevice(CScript& script) const {
+        return HandOverObject(script, DvTargetDeviceClass, ptd);
+    }
     void setTargetDevice(const DVTARGETDEVICE* source) { device.replace(*this, source); }
 
 private:
@@ -50,7 +52,7 @@ constinit Declaration xtra = declare<members>({
     .name = "FORMATETC",
     .XtraClassId = FormatEtcClass,
     .RegisterClassId = guid("{414F9994-0C84-4C45-A0F3-69B05821CDAD}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
 });
 
 } // namespace casement

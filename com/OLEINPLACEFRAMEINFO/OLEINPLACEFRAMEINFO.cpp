@@ -36,7 +36,7 @@ constinit Declaration xtra = declare<members>({
     .name = "OLEINPLACEFRAMEINFO",
     .XtraClassId = guid("{EC830815-EF23-4EA9-8BCE-BFD74A30BF1A}"),
     .RegisterClassId = guid("{E04395D5-E086-463A-9F6F-040EA110F36C}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = common::OleRecords,
 });
 

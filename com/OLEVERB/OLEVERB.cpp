@@ -43,7 +43,7 @@ constinit Declaration xtra = declare<members>({
     .name = "OLEVERB",
     .XtraClassId = guid("{EFAC3BAE-70A9-4A92-A230-85B14B8B014C}"),
     .RegisterClassId = guid("{EE4D018F-06CD-412F-926B-6BFDBB0E8D30}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = common::Accessors,
 });
 

@@ -30,7 +30,7 @@ constinit Declaration xtra = declare<members>({
     .name = "Quality",
     .XtraClassId = guid("{584BA094-BA61-4A57-8D9C-6B7EA0A5E766}"),
     .RegisterClassId = guid("{6A811B23-9FF4-4590-90DF-6BFE9D70F6B6}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = common::Streaming,
     .initialDirectorCode = "", // the system's code page, unlike every other plug-in
 });

@@ -18,7 +18,7 @@ public:
         device.replace(formatetc, formatetc.ptd);
     }
 
-    Value sink(CScript& script) const { return HandOverObject(script, AdviseSinkClass, pAdvSink); }
+    OwnedValue sink(CScript& script) const { return HandOverObject(script, AdviseSinkClass, pAdvSink); }
     void setSink(IUnknown* object) { hold(interfaceOf<IAdviseSink>(object)); }
 
 private:
@@ -59,7 +59,7 @@ constinit Declaration xtra = declare<members>({
     .name = "STATDATA",
     .XtraClassId = guid("{2F081B48-6DA2-4BC7-AFCE-25F5C7241A6D}"),
     .RegisterClassId = guid("{584BC05B-8C75-4111-862A-DDA82E084E5B}"),
-    .protocol = StyleA - IidProperties,
+    .protocol = ForwardingStyle - IidProperties,
     .commonBlock = common::Accessors,
 });
 

@@ -6,10 +6,6 @@
 namespace casement {
 namespace {
 
-struct FreeBstr {
-    void operator()(BSTR text) const { SysFreeString(text); }
-};
-
 class Statistics : public STATSTG {
 public:
     void setData(const void* source) {
@@ -27,7 +23,7 @@ private:
     }
 
     // A BSTR, although the name that Stat gives is task memory.
-    std::unique_ptr<OLECHAR, FreeBstr> name;
+    Unique<&::SysFreeString> name;
 };
 
 constexpr Member<Statistics> members[] = {
@@ -71,7 +67,7 @@ constinit Declaration xtra = declare<members>({
     .name = "STATSTG",
     .XtraClassId = guid("{F022198E-649A-427E-B133-BE1069395EB1}"),
     .RegisterClassId = guid("{7D3A9F33-496B-4083-8671-758A34D851B5}"),
-    .protocol = StyleA - IidProperties,
+    .protocol = ForwardingStyle - IidProperties,
     .commonBlock = common::Accessors,
 });
 

@@ -122,9 +122,9 @@ void replace(Interface*& held, IUnknown* object) {
 
 template <TYMED Kind, auto Place, const GUID& ClassId>
 struct InterfaceMedium {
-    static Value get(const Medium& medium, CScript& script) {
+    static OwnedValue get(const Medium& medium, CScript& script) {
         if (!(medium.tymed & Kind))
-            return Value(script);
+            return OwnedValue(script);
         return HandOverObject(script, ClassId, medium.holdsOtherThan(Kind) ? nullptr : medium.*Place);
     }
     static std::optional<bool> set(Medium& medium, IUnknown* object) {
@@ -139,7 +139,7 @@ struct InterfaceMedium {
 using Stream = InterfaceMedium<TYMED_ISTREAM, &STGMEDIUM::pstm, StreamClass>;
 using Storage = InterfaceMedium<TYMED_ISTORAGE, &STGMEDIUM::pstg, StorageClass>;
 
-Value releaser(const STGMEDIUM& medium, CScript& script) {
+OwnedValue releaser(const STGMEDIUM& medium, CScript& script) {
     return HandOverObject(script, UnknownClass, medium.pUnkForRelease);
 }
 
@@ -182,7 +182,7 @@ constinit Declaration xtra = declare<members>({
     .name = "STGMEDIUM",
     .XtraClassId = guid("{693DE696-791A-4B4F-9EAE-DF0048FA3D8D}"),
     .RegisterClassId = guid("{FF759C67-B489-440A-B8D9-2A6B7340E616}"),
-    .protocol = StyleA - IidProperties,
+    .protocol = ForwardingStyle - IidProperties,
     .commonBlock = common::OleRecords,
 });
 

@@ -7,7 +7,7 @@ constinit Declaration xtra = declare<waveMethods<WAVEFORMAT>, waveProperties<WAV
     .name = "WAVEFORMAT",
     .XtraClassId = guid("{FC53860E-EFB5-4075-89C8-734BE566EDA2}"),
     .RegisterClassId = guid("{E4843867-C0B1-45C3-A22A-D1494B46C6B7}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
 });
 
 } // namespace casement

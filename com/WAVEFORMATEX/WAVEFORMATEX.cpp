@@ -50,7 +50,7 @@ constinit Declaration xtra =
         .name = "WAVEFORMATEX",
         .XtraClassId = guid("{BF914483-24FB-4952-A987-0B742E9DB1F8}"),
         .RegisterClassId = guid("{CACD3205-A206-410D-A15D-F59AB0D40D28}"),
-        .protocol = StyleA,
+        .protocol = ForwardingStyle,
     });
 
 } // namespace casement

@@ -6,11 +6,11 @@
 namespace casement {
 namespace {
 
-Value createBitmap(const BITMAP& bitmap, CScript& script) {
+OwnedValue createBitmap(const BITMAP& bitmap, CScript& script) {
     return handOverOr<&::DeleteObject>(script, CreateBitmapIndirect(&bitmap));
 }
 
-Value bits(const BITMAP& bitmap, CScript& script) {
+OwnedValue bits(const BITMAP& bitmap, CScript& script) {
     return HandOverObject(script, LpvoidClass, &bitmap.bmBits);
 }
 
@@ -40,7 +40,7 @@ constinit Declaration xtra = declare<members>({
     .name = "BITMAP",
     .XtraClassId = guid("{F686674D-E104-48D3-B31A-DC4B26794147}"),
     .RegisterClassId = guid("{1AA3867F-6C75-4F1D-89E2-52ABA280BA04}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::GdiRecords,
 });
 

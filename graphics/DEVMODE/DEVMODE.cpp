@@ -96,7 +96,7 @@ constinit Declaration xtra = declare<members>({
     .blockName = "DEVMODE ", // with the blank
     .XtraClassId = guid("{FC5E371A-80B3-4C66-844A-39B84B45EF3A}"),
     .RegisterClassId = guid("{6F76C826-1DC1-41BB-97C9-163181956FD9}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::Display,
 });
 

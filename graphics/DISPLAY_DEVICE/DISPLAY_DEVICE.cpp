@@ -38,7 +38,7 @@ constinit Declaration xtra = declare<members>({
     .typeName = "DISPLAY_DEVICE",
     .XtraClassId = guid("{606855BF-2B56-458C-995E-DF7B80AF4BD5}"),
     .RegisterClassId = guid("{F3B48107-9041-4897-A5F6-9350B52279FA}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::Display,
 });
 

@@ -30,19 +30,19 @@ BOOL textOut(HDC dc, int x, int y, const std::wstring& text, OptionalInt length)
     return TextOutW(dc, x, y, text.c_str(), lengthWithin(text, length.value_or(text.size())));
 }
 
-Value createCompatibleDc(HDC dc, CScript& script) {
+OwnedValue createCompatibleDc(HDC dc, CScript& script) {
     return handOverOr<&::DeleteDC>(script, CreateCompatibleDC(dc));
 }
 
-Value createCompatibleBitmap(HDC dc, CScript& script, int width, int height) {
+OwnedValue createCompatibleBitmap(HDC dc, CScript& script, int width, int height) {
     return handOverOr<&::DeleteObject>(script, CreateCompatibleBitmap(dc, width, height));
 }
 
-Value closeEnhMetaFile(HDC dc, CScript& script) {
+OwnedValue closeEnhMetaFile(HDC dc, CScript& script) {
     return handOverOr<&::DeleteEnhMetaFile>(script, CloseEnhMetaFile(dc));
 }
 
-Value closeMetaFile(HDC dc, CScript& script) {
+OwnedValue closeMetaFile(HDC dc, CScript& script) {
     return handOverOr<&::DeleteMetaFile>(script, CloseMetaFile(dc));
 }
 
@@ -202,7 +202,7 @@ constinit Declaration xtra = declare<members>({
     .name = "HDC",
     .XtraClassId = HdcClass,
     .RegisterClassId = guid("{C6E7B733-63C0-4779-A574-779A972E7408}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::Handles,
 });
 

@@ -85,7 +85,7 @@ constinit Declaration xtra = declare<members>({
     .name = "LOGPALETTE",
     .XtraClassId = guid("{BEB35FEF-B2B2-407D-BAF8-9FE74A3C04EB}"),
     .RegisterClassId = guid("{19CD4B6B-8E6C-482F-B300-CADFD4B3310A}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
 });
 
 } // namespace casement

@@ -42,7 +42,7 @@ constinit Declaration xtra = declare<members>({
     .name = "PIXELFORMATDESCRIPTOR",
     .XtraClassId = guid("{3C29847A-D08F-4CD9-B528-A696CD8759D9}"),
     .RegisterClassId = guid("{08A7D789-280C-4E39-99C9-384F14B3FAEC}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::GdiRecords,
 });
 

@@ -35,7 +35,7 @@ constinit Declaration xtra = declare<members>({
     .name = "RECT",
     .XtraClassId = guid("{E55C40FA-D8DD-41D0-8ACE-F3296BAA5945}"),
     .RegisterClassId = guid("{D97DAC68-646E-4786-A57E-8C24616FC430}"),
-    .protocol = StyleB + IidMethods,
+    .protocol = DirectStyle + IidMethods,
     .commonBlock = common::Display,
 });
 

@@ -25,7 +25,7 @@ constinit Declaration xtra = declare<members>({
     .name = "XFORM",
     .XtraClassId = guid("{71E01C45-821F-40F0-85E6-C6FFFAFE03C3}"),
     .RegisterClassId = guid("{A75F90D0-A853-448E-BC31-2CE806F77D27}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::GdiRecords,
 });
 

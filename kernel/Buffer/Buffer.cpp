@@ -9,18 +9,18 @@ class Buffer final : public BUFFER_BASIC {
     void Destroy() noexcept override { delete this; }
 };
 
+void destroy(BUFFER_BASIC* buffer) {
+    buffer->Destroy();
+}
+
 class OwnedBuffer {
 public:
     BUFFER_BASIC& record() { return *buffer; }
-    const void* pointerCell() const { return &buffer; }
+    const void* pointerCell() const { return buffer.cell(); }
     void setData(const void*) {} // no plug-in hands one over
 
 private:
-    struct Destroyer {
-        void operator()(BUFFER_BASIC* owned) const { owned->Destroy(); }
-    };
-
-    std::unique_ptr<BUFFER_BASIC, Destroyer> buffer{new Buffer};
+    Unique<&destroy> buffer{new Buffer};
     static_assert(sizeof buffer == sizeof(BUFFER_BASIC*), "PPointer addresses it as a plain pointer.");
 };
 
@@ -99,7 +99,7 @@ constinit Declaration xtra = declare<members>({
     .typeName = "Velquist", // deliberately not its Lingo name
     .XtraClassId = guid("{AC4C076B-2A80-48DE-9042-A4F2F2B4E3A5}"),
     .RegisterClassId = guid("{115D10B2-3E31-4338-8F0E-CA679ACDE089}"),
-    .protocol = StyleB + PutForwarded,
+    .protocol = DirectStyle + PutForwarded,
     .commonBlock = commonBlock,
 });
 

@@ -21,7 +21,7 @@ struct OwnedText : OwnedBlock {
 };
 
 template <class Unit>
-Value create(const OwnedText&, CScript& script, const std::basic_string<Unit>& text) {
+OwnedValue create(const OwnedText&, CScript& script, const std::basic_string<Unit>& text) {
     return HandOverObject(script, CharClass, text.c_str());
 }
 
@@ -46,7 +46,7 @@ constinit Declaration xtra = declare<members>({
     .name = "Char",
     .XtraClassId = CharClass,
     .RegisterClassId = guid("{0A8D71C2-8D8B-4D2B-9AAD-DA456641F67E}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = commonBlock,
 });
 

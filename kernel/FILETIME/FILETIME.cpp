@@ -103,7 +103,7 @@ constinit Declaration xtra = declare<members>({
     .name = "FILETIME",
     .XtraClassId = FileTimeClass,
     .RegisterClassId = guid("{C6716F17-5025-4CD4-BA33-656C15B958D5}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = common::Accessors,
 });
 

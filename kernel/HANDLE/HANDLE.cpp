@@ -79,19 +79,17 @@ DWORD startDocument(HANDLE printer, DOC_INFO_1W* given) {
 
 // The object comes first: a copy with nothing to hold it would be lost, and with LR_COPYDELETEORG the
 // original too.
-Value copyImage(HANDLE image, CScript& script, UINT type, int width, int height, UINT flags) {
+OwnedValue copyImage(HANDLE image, CScript& script, UINT type, int width, int height, UINT flags) {
     const HANDLE none = nullptr;
-    Value copy = HandOverObject(script, HandleClass, &none);
+    OwnedValue copy = HandOverObject(script, HandleClass, &none);
     if (auto* handle = static_cast<HANDLE*>(ReadObjectPointer(copy)))
         *handle = CopyImage(image, type, width, height, flags);
     return copy;
 }
 
-using ModuleHolder = std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&::FreeLibrary)>;
-
 // Looked up at each call, so that the plug-in loads on systems that lack it.
 std::optional<DWORD> threadId(HANDLE thread) {
-    const ModuleHolder kernel(LoadLibraryW(L"Kernel32.dll"), &::FreeLibrary);
+    const Unique<&::FreeLibrary> kernel(LoadLibraryW(L"Kernel32.dll"));
     const FARPROC function = kernel ? GetProcAddress(kernel.get(), "GetThreadId") : nullptr;
     if (!function)
         return {};
@@ -212,7 +210,7 @@ constinit Declaration xtra = declare<members>({
     .name = "HANDLE",
     .XtraClassId = HandleClass,
     .RegisterClassId = guid("{D87DA0F9-58B9-4981-B733-23ED5EE48920}"),
-    .protocol = StyleB + PutForwarded,
+    .protocol = DirectStyle + PutForwarded,
     .commonBlock = common::Handles,
 });
 

@@ -54,7 +54,7 @@ constinit Declaration xtra = declare<members>({
     .name = "LARGE_INTEGER",
     .XtraClassId = LargeIntegerClass,
     .RegisterClassId = guid("{9F9B705E-09CF-402F-9251-732EC0BB724E}"),
-    .protocol = StyleA + IidMethods,
+    .protocol = ForwardingStyle + IidMethods,
     .commonBlock = common::KernelRecords,
 });
 

@@ -34,7 +34,7 @@ constinit Declaration xtra = declare<members>({
     .name = "OVERLAPPED",
     .XtraClassId = guid("{84BE10BA-E80F-41D0-ADD7-FA597B935C7F}"),
     .RegisterClassId = guid("{14BECE55-4842-46C9-B7BA-2F647115E4D4}"),
-    .protocol = StyleA - DirectorCodeProperty + VoidSetters,
+    .protocol = ForwardingStyle - DirectorCodeProperty + VoidSetters,
     .commonBlock = common::KernelRecords,
 });
 

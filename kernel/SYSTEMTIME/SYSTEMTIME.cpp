@@ -96,7 +96,7 @@ constinit Declaration xtra = declare<members>({
     .name = "SYSTEMTIME",
     .XtraClassId = SystemTimeClass,
     .RegisterClassId = guid("{2DE14F37-FB4C-4BF6-868C-EA038994541F}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = common::Accessors,
 });
 

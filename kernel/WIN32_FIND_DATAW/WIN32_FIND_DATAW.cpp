@@ -56,7 +56,7 @@ constinit Declaration xtra = declare<members>({
     .name = "WIN32_FIND_DATAW",
     .XtraClassId = guid("{1A09FD84-BF4B-4732-B414-D0A9EBEBB3A0}"),
     .RegisterClassId = guid("{941C113F-0AE2-473F-8ABB-81B477C05F1E}"),
-    .protocol = StyleA,
+    .protocol = ForwardingStyle,
     .commonBlock = common::KernelRecords,
 });
 

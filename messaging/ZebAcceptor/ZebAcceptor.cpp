@@ -204,7 +204,7 @@ constinit Declaration xtra = declare<members, sharedMembers<ZebAcceptor>>({
     .name = "ZebAcceptor",
     .XtraClassId = guid("{4940163A-2BD6-4963-9CEA-9EC7FC41D6A6}"),
     .RegisterClassId = guid("{85A6B284-10F5-4ED8-AF47-A5D50BD7E7AE}"),
-    .protocol = StyleB + PutForwarded,
+    .protocol = DirectStyle + PutForwarded,
     .commonBlock = common::Messaging,
 });
 

@@ -144,7 +144,7 @@ constinit Declaration xtra = declare<members, sharedMembers<ZebConnector>>({
     .name = "ZebConnector",
     .XtraClassId = guid("{A4274163-6243-42B9-9334-95F40202F522}"),
     .RegisterClassId = guid("{7E5ABF66-E8FF-4270-AB16-71C86F748704}"),
-    .protocol = StyleB + PutForwarded,
+    .protocol = DirectStyle + PutForwarded,
     .commonBlock = common::Messaging,
 });
 

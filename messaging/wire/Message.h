@@ -3,10 +3,11 @@
 // memory on the receiving side: an empty Message says so.
 #pragma once
 
+#include "framework/Unique.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 namespace casement::wire {
@@ -62,9 +63,9 @@ struct Origin {
     PeerAddress peerAddress = {};
 };
 
-struct FreeBlock {
-    void operator()(void* block) const { std::free(block); }
-};
+// A block from malloc.
+template <class Content>
+using MallocBlock = Unique<&std::free, static_cast<Content*>(nullptr)>;
 
 // Owns one record.
 class Message {
@@ -96,7 +97,7 @@ private:
         DeviceMessage header;
     };
 
-    std::unique_ptr<Block, FreeBlock> block;
+    MallocBlock<Block> block;
 };
 
 // First in, first out. It links the records themselves, so it never copies one and adding cannot fail.

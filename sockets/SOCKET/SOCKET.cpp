@@ -9,24 +9,17 @@ namespace {
 
 constexpr int MostReceived = 1024;
 
+// Pointer addresses the owner's cell, and what a script writes there is closed in the end.
 struct Socket {
-    Socket() = default;
-    ~Socket() {
-        if (handle != INVALID_SOCKET)
-            closesocket(handle);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
+    SOCKET& record() { return *handle.cell(); }
 
-    SOCKET& record() { return handle; }
-
-    // The socket that it replaces is not closed, and so is the caller's again.
+    // As through Pointer: the socket that it replaces is not closed, and so is the caller's again.
     void setData(const void* source) {
         if (source)
-            handle = *static_cast<const SOCKET*>(source);
+            record() = *static_cast<const SOCKET*>(source);
     }
 
-    SOCKET handle = INVALID_SOCKET;
+    Unique<&::closesocket, INVALID_SOCKET> handle;
 };
 
 std::optional<int> connectTo(SOCKET socket, ValueView object) {
@@ -90,7 +83,7 @@ constinit Declaration xtra = declare<members>({
     .name = "SOCKET",
     .XtraClassId = guid("{8108F79F-DA33-4D34-917D-434D1A43032E}"),
     .RegisterClassId = guid("{D5B5D4E4-2B49-4D89-9254-BF6DCC7840CD}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
 });
 
 } // namespace casement

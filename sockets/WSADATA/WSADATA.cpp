@@ -32,7 +32,7 @@ constinit Declaration xtra = declare<members>({
     .name = "WSADATA",
     .XtraClassId = guid("{BC3B9364-6CEF-4244-9CB2-0CAEDF5B4649}"),
     .RegisterClassId = guid("{EB2298B4-144B-4FBE-A6B8-BA493E035B98}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
 });
 
 } // namespace casement

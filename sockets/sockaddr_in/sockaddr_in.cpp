@@ -83,7 +83,7 @@ constinit Declaration xtra = declare<members>({
     .name = "sockaddr_in",
     .XtraClassId = guid("{8383D925-D476-4B0F-9A52-2E668652487F}"),
     .RegisterClassId = guid("{DE65C14A-F42C-4732-904F-49E472B83490}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
 });
 
 } // namespace casement

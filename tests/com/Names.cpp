@@ -31,8 +31,8 @@ TEST_F(Statistics, TakesItsOwnCopyOfARealStat) {
 
     // Filled through Pointer, the name is the caller's to free, and ours is not lost.
     ASSERT_EQ(stream->Stat(&record, STATFLAG_DEFAULT), S_OK);
+    const Unique<&::CoTaskMemFree> filledIn(record.pwcsName);
     EXPECT_EQ(statistics["PwcsName"], "Scène 한");
-    CoTaskMemFree(record.pwcsName);
 }
 
 TEST_F(Statistics, TellsAnEmptyNameFromNone) {

@@ -43,16 +43,15 @@ TEST_F(Medium, AnAccessorWorksOnlyUnderItsKind) {
 }
 
 TEST_F(Medium, FreesAGlobalHandleWhenItGoesButNotOneThatWasReplaced) {
-    const HGLOBAL first = GlobalAlloc(GMEM_MOVEABLE, 8);
+    const Unique<&::GlobalFree> first(GlobalAlloc(GMEM_MOVEABLE, 8));
     const HGLOBAL second = GlobalAlloc(GMEM_MOVEABLE, 8);
     medium.set("Tymed", TYMED_HGLOBAL);
-    medium.set("HGlobal", addressOf(first));
+    medium.set("HGlobal", addressOf(first.get()));
     medium.set("HGlobal", addressOf(second));
     EXPECT_TRUE(isAllocated(second));
     medium = Void;
     EXPECT_FALSE(isAllocated(second));
-    EXPECT_TRUE(isAllocated(first));
-    GlobalFree(first);
+    EXPECT_TRUE(isAllocated(first.get()));
 }
 
 TEST_F(Medium, NeverFollowsAHandleAsAPointer) {
@@ -242,18 +241,17 @@ TEST_F(Medium, FreesWhatItsCopyMadeAndNothingOfTheSources) {
 
 // Whatever Tymed comes to say, what a copy made is freed as what it is, and what it shares is left alone.
 TEST_F(Medium, NeverTakesACopiedMediumForAnotherKind) {
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, 16);
-    const STGMEDIUM global{TYMED_HGLOBAL, {.hGlobal = memory}, nullptr};
+    const Unique<&::GlobalFree> memory(GlobalAlloc(GMEM_MOVEABLE, 16));
+    const STGMEDIUM global{TYMED_HGLOBAL, {.hGlobal = memory.get()}, nullptr};
     medium.setData(&global);
     const HGLOBAL copied = medium.record<STGMEDIUM>().hGlobal;
     medium.set("Tymed", TYMED_ISTREAM);
     EXPECT_EQ(medium["IStream"]["Pointer"], 0);
     medium = Void;
     EXPECT_EQ(GlobalSize(copied), 0u);
-    GlobalFree(memory);
 
-    const HBITMAP bitmap = CreateBitmap(1, 1, 1, 1, nullptr);
-    const STGMEDIUM shared{TYMED_GDI, {.hBitmap = bitmap}, nullptr};
+    const Unique<&::DeleteObject, HBITMAP{}> bitmap(CreateBitmap(1, 1, 1, 1, nullptr));
+    const STGMEDIUM shared{TYMED_GDI, {.hBitmap = bitmap.get()}, nullptr};
     const Ref<IStream> stream = newStream();
     medium = host.create("STGMEDIUM");
     medium.setData(&shared);
@@ -261,8 +259,7 @@ TEST_F(Medium, NeverTakesACopiedMediumForAnotherKind) {
     medium.set("IStream", companion("IStream", stream.get()));
     medium = Void;
     EXPECT_EQ(referencesTo(*stream), 1u);
-    EXPECT_EQ(GetObjectType(bitmap), DWORD{OBJ_BITMAP});
-    DeleteObject(bitmap);
+    EXPECT_EQ(GetObjectType(bitmap.get()), DWORD{OBJ_BITMAP});
 }
 
 TEST_F(Medium, SurvivesBeingItsOwnSource) {

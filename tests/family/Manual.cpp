@@ -41,29 +41,26 @@ TEST_F(Manual, Time) {
 }
 
 TEST_F(Manual, Graphics) {
-    const HDC screen = GetDC(nullptr), stageDC = CreateCompatibleDC(screen);
-    const HBITMAP stage = CreateCompatibleBitmap(screen, 100, 60);
+    const HDC screen = GetDC(nullptr);
+    const Unique<&::DeleteObject, HBITMAP{}> stage(CreateCompatibleBitmap(screen, 100, 60));
+    const Unique<&::DeleteDC> stageDC(CreateCompatibleDC(screen));
     ReleaseDC(nullptr, screen);
-    SelectObject(stageDC, stage);
+    SelectObject(stageDC.get(), stage.get());
 
     const Value dc = host.create("HDC");
-    dc.set("handle", addressOf(stageDC));
+    dc.set("handle", addressOf(stageDC.get()));
     dc.set("ROP2", dc["R2_NOT"]);
     dc.call("MoveToEx", 10, 10);
     EXPECT_EQ(dc.call("LineTo", 90, 40), 1);
     EXPECT_EQ(dc.call("TextOut", 10, 50, "Welcome"), 1);
-
-    DeleteDC(stageDC);
-    DeleteObject(stage);
 }
 
 TEST_F(Manual, MenusAndDialogs) {
-    const HMENU menuHandle = CreatePopupMenu();
+    const Unique<&::DestroyMenu> menuHandle(CreatePopupMenu());
     const Value popup = host.create("HMENU");
-    popup.set("handle", addressOf(menuHandle));
+    popup.set("handle", addressOf(menuHandle.get()));
     popup.call("AppendMenu", popup["MF_STRING"], 100, "Open");
     EXPECT_EQ(popup.call("GetMenuItemID", 0), 100);
-    DestroyMenu(menuHandle);
 
     const Value dialog = host.create("OPENFILENAME");
     dialog.set("Filter", Value::list({Value::list({"Pictures", "*.bmp"})}));

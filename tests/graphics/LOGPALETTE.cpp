@@ -41,12 +41,11 @@ TEST_F(LogPalette, IsARecordThatGdiTakes) {
     EXPECT_EQ(palette.get("Color", {1}), Orange);
     EXPECT_EQ(addressOf(*palette.call("GetPPointer").address<void**>()), palette["Pointer"]);
 
-    const HPALETTE made = CreatePalette(&palette.record<LOGPALETTE>());
+    const Unique<&::DeleteObject, HPALETTE{}> made(CreatePalette(&palette.record<LOGPALETTE>()));
     PALETTEENTRY entries[3]{};
-    EXPECT_EQ(GetPaletteEntries(made, 0, 3, entries), 2u);
+    EXPECT_EQ(GetPaletteEntries(made.get(), 0, 3, entries), 2u);
     EXPECT_THAT(entries[0], FieldsAre(1, 2, 3, 0));
     EXPECT_THAT(entries[1], FieldsAre(255, 128, 0, 0));
-    DeleteObject(made);
 
     EXPECT_EQ(palette.call("SetColor", 0, 0xFFFFFF), 1);
     EXPECT_EQ(palette.call("GetColor", 0), Black);

@@ -70,20 +70,18 @@ TEST_F(Connections, ManyPeersMayWaitToBeAccepted) {
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
 
     constexpr int Count = 50; // far more than a listener's usual backlog of 5
-    struct Peers : std::vector<SOCKET> {
-        ~Peers() { std::ranges::for_each(*this, closesocket); }
-    } peers;
+    std::vector<Unique<&::closesocket, INVALID_SOCKET>> peers;
     for (u_long nonBlocking = 1; peers.size() < Count;) {
-        const SOCKET peer = peers.emplace_back(socket(AF_INET, SOCK_STREAM, 0));
+        const SOCKET peer = peers.emplace_back(socket(AF_INET, SOCK_STREAM, 0)).get();
         ioctlsocket(peer, FIONBIO, &nonBlocking);
         const bool started = connect(peer, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 ||
                              WSAGetLastError() == WSAEWOULDBLOCK;
         ASSERT_TRUE(started) << WSAGetLastError();
     }
-    for (const SOCKET peer : peers) {
+    for (const auto& peer : peers) {
         fd_set connected;
         FD_ZERO(&connected);
-        FD_SET(peer, &connected);
+        FD_SET(peer.get(), &connected);
         timeval patience{.tv_sec = 10, .tv_usec = 0}; // only a failure waits for it
         ASSERT_EQ(select(0, nullptr, &connected, nullptr, &patience), 1) << "peer " << &peer - peers.data();
     }

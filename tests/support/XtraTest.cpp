@@ -25,16 +25,16 @@ void expectFields(const Value& object, std::size_t recordSize, const std::vector
     }
 }
 
+void freePages(void* pages) {
+    VirtualFree(pages, 0, MEM_RELEASE);
+}
+
 GuardedBytes::GuardedBytes(const void* bytes, std::size_t size) {
     constexpr std::size_t Page = 4096;
     const std::size_t readable = (size / Page + 1) * Page;
-    pages = VirtualAlloc(nullptr, readable + Page, MEM_RESERVE, PAGE_NOACCESS);
-    VirtualAlloc(pages, readable, MEM_COMMIT, PAGE_READWRITE);
-    start = std::memcpy(static_cast<char*>(pages) + readable - size, bytes, size);
-}
-
-GuardedBytes::~GuardedBytes() {
-    VirtualFree(pages, 0, MEM_RELEASE);
+    pages.reset(VirtualAlloc(nullptr, readable + Page, MEM_RESERVE, PAGE_NOACCESS));
+    VirtualAlloc(pages.get(), readable, MEM_COMMIT, PAGE_READWRITE);
+    start = std::memcpy(static_cast<char*>(pages.get()) + readable - size, bytes, size);
 }
 
 } // namespace casement::tests

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ClassIds.h"
+#include "framework/Unique.h"
 #include "host/Host.h"
 #include "host/Imports.h"
 
@@ -65,18 +66,17 @@ struct FieldCase {
 // reading it gives them back with the right sign. Leaves the record as it was.
 void expectFields(const Value& object, std::size_t recordSize, const std::vector<FieldCase>& fields);
 
+void freePages(void* pages);
+
 // A copy of some bytes that ends where readable memory does: reading past it ends the program.
 class GuardedBytes {
 public:
     GuardedBytes(const void* bytes, std::size_t size);
-    ~GuardedBytes();
-    GuardedBytes(const GuardedBytes&) = delete;
-    GuardedBytes& operator=(const GuardedBytes&) = delete;
 
     void* data() const { return start; }
 
 private:
-    void* pages;
+    Unique<&freePages> pages;
     void* start;
 };
 

@@ -7,23 +7,22 @@ namespace {
 class Menu : public XtraTest {
 protected:
     Menu() {
-        menu.set("handle", addressOf(handle));
+        menu.set("handle", addressOf(handle.get()));
         menu.call("AppendMenu", MF_STRING, 100, "Open");
         menu.call("AppendMenu", MF_STRING, 101, "Close");
     }
-    ~Menu() override { DestroyMenu(handle); }
 
     std::vector<std::wstring> labels() const {
         std::vector<std::wstring> all;
-        for (int position = 0; position < GetMenuItemCount(handle); ++position) {
+        for (int position = 0; position < GetMenuItemCount(handle.get()); ++position) {
             wchar_t label[32] = L"";
-            GetMenuStringW(handle, position, label, std::size(label), MF_BYPOSITION);
+            GetMenuStringW(handle.get(), position, label, std::size(label), MF_BYPOSITION);
             all.push_back(label);
         }
         return all;
     }
 
-    HMENU handle = CreatePopupMenu();
+    const Unique<&::DestroyMenu> handle{CreatePopupMenu()};
     Value menu = host.create("HMENU");
 };
 
@@ -53,7 +52,7 @@ TEST_F(Menu, ChecksItemsAndKeepsADefault) {
 TEST_F(Menu, ARadioGroupWithoutALastItemDoesNotHang) {
     EXPECT_EQ(menu.call("CheckMenuRadioItem", -1, -1, 101, MF_BYCOMMAND), 0);
     EXPECT_EQ(menu.call("CheckMenuRadioItem", 100, -1, 101, MF_BYCOMMAND), 1);
-    EXPECT_TRUE(GetMenuState(handle, 101, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(handle.get(), 101, MF_BYCOMMAND) & MF_CHECKED);
 }
 
 // Commands 1 and 70000, and a submenu of 5 and 70005.
@@ -137,7 +136,7 @@ TEST_F(Menu, KeepsItsHandleWhenDestroyed) {
     EXPECT_EQ(menu.call("IsMenu"), 1);
     EXPECT_EQ(menu.call("DestroyMenu"), 1);
     EXPECT_EQ(menu.call("IsMenu"), 0);
-    EXPECT_EQ(menu.record<HMENU>(), handle);
+    EXPECT_EQ(menu.record<HMENU>(), handle.get());
 }
 
 using Arguments = std::tuple<HMENU, UINT, int, int, int, HWND, const RECT*>;
@@ -160,8 +159,9 @@ TEST_F(Menu, IsTrackedOnlyForAWindow) {
     const Value rect = host.create("RECT");
     EXPECT_EQ(menu.call("TrackPopupMenu", TPM_RETURNCMD, 3, -4, companion("HWND", &window), rect), 101);
     menu.call("TrackPopupMenu", 0, 0, 0, companion("HWND", &window));
-    EXPECT_THAT(calls, ElementsAre(Arguments(handle, TPM_RETURNCMD, 3, -4, 0, window, &rect.record<RECT>()),
-                                   Arguments(handle, 0, 0, 0, 0, window, nullptr)));
+    EXPECT_THAT(calls,
+                ElementsAre(Arguments(handle.get(), TPM_RETURNCMD, 3, -4, 0, window, &rect.record<RECT>()),
+                            Arguments(handle.get(), 0, 0, 0, 0, window, nullptr)));
 }
 
 } // namespace

@@ -79,11 +79,10 @@ TEST_F(PrintDialog, IsTakenByThePrintDialog) {
         EXPECT_EQ(CommDlgExtendedError(), static_cast<DWORD>(PDERR_NODEFAULTPRN));
         return;
     }
-    const auto handleOf = [&](const char* name) { return dialog[name].address<HGLOBAL>(); };
-    EXPECT_NE(handleOf("DevMode"), nullptr);
-    EXPECT_NE(handleOf("DevNames"), nullptr);
-    GlobalFree(handleOf("DevMode"));
-    GlobalFree(handleOf("DevNames"));
+    const Unique<&::GlobalFree> devMode(dialog["DevMode"].address<HGLOBAL>());
+    const Unique<&::GlobalFree> devNames(dialog["DevNames"].address<HGLOBAL>());
+    EXPECT_NE(devMode.get(), nullptr);
+    EXPECT_NE(devNames.get(), nullptr);
 }
 
 TEST_F(PrintDialog, HasTheFieldsOfThePackedRecord) {

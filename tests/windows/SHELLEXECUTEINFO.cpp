@@ -74,13 +74,12 @@ TEST_F(ShellExecution, StartsAProgramAndKeepsItsProcess) {
     ASSERT_TRUE(ShellExecuteExW(&record));
     EXPECT_GT(info["hInstApp"].record<int>(), 32);
 
-    const HANDLE process = info["hProcess"]["handle"].address<HANDLE>();
+    const Unique<&::CloseHandle> process(info["hProcess"]["handle"].address<HANDLE>());
     info = Void; // neither object may close it
-    ASSERT_EQ(WaitForSingleObject(process, 120'000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(process.get(), 120'000), WAIT_OBJECT_0);
     DWORD exitCode = 0;
-    GetExitCodeProcess(process, &exitCode);
+    GetExitCodeProcess(process.get(), &exitCode);
     EXPECT_EQ(exitCode, 42u);
-    CloseHandle(process);
 }
 
 TEST_F(ShellExecution, HasTheFieldsOfTheRecord) {

@@ -1,14 +1,13 @@
 // What the tests of this group share.
 #pragma once
 
+#include "framework/Unique.h"
 #include "tests/support/XtraTest.h"
-
-#include <memory>
 
 namespace casement::tests {
 
 // Destroyed when it goes.
-using Window = std::unique_ptr<HWND__, decltype([](HWND window) { DestroyWindow(window); })>;
+using Window = Unique<&::DestroyWindow>;
 
 // Hidden and without a frame, so its client area starts at (x, y) on the screen.
 inline Window windowOf(const wchar_t* className, int x = 0, int y = 0, DWORD style = 0) {

@@ -114,7 +114,7 @@ constinit Declaration xtra = declare<members>({
     .name = "HMENU",
     .XtraClassId = HmenuClass,
     .RegisterClassId = guid("{15EF8DE8-2F27-4812-AA56-400EACDDE7B3}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
     .commonBlock = common::Handles,
 });
 

@@ -30,7 +30,7 @@ constinit Declaration xtra = declare<members>({
     .name = "INPUT",
     .XtraClassId = guid("{EE61CA57-6569-4F7F-BC15-D70919C0ABB9}"),
     .RegisterClassId = guid("{4D772C93-9340-4E10-A1B7-9A9E1B1835BE}"),
-    .protocol = StyleB + DirectorCodeForwarded + VoidSetters,
+    .protocol = DirectStyle + DirectorCodeForwarded + VoidSetters,
     .commonBlock = common::Inputs,
 });
 

@@ -183,7 +183,7 @@ constinit Declaration xtra = declare<members>({
     .name = "KEYBDINPUT",
     .XtraClassId = KeybdInputClass,
     .RegisterClassId = guid("{EF853F26-B3AD-4A38-B1A9-41FABE93315B}"),
-    .protocol = StyleB - InterfaceProperty - DirectorCodeProperty,
+    .protocol = DirectStyle - InterfaceProperty - DirectorCodeProperty,
     .commonBlock = common::Inputs,
 });
 

@@ -59,7 +59,7 @@ constinit Declaration xtra = declare<members>({
     .typeName = "LVCOLUMNW",
     .XtraClassId = guid("{F16077AC-F263-4D13-840C-A1462881A73E}"),
     .RegisterClassId = guid("{F930812A-6AF5-4DDA-996A-1FA293AB251E}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
 });
 
 } // namespace casement

@@ -47,7 +47,7 @@ constinit Declaration xtra = declare<members>({
     .typeName = "LVITEMW",
     .XtraClassId = guid("{63D75145-E6DB-41FD-A275-DAC9773BA3B8}"),
     .RegisterClassId = guid("{93FFC241-C2F8-4B8F-963B-0E22BE59491C}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
 });
 
 } // namespace casement

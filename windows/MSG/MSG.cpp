@@ -47,7 +47,7 @@ constinit Declaration xtra = declare<members>({
     .name = "MSG",
     .XtraClassId = guid("{DE03F961-00EE-450E-B7B2-1C35D8B2B407}"),
     .RegisterClassId = guid("{0134371F-C7EB-4EF4-BFE6-17BF5AB80D24}"),
-    .protocol = StyleA + VoidSetters,
+    .protocol = ForwardingStyle + VoidSetters,
     .commonBlock = commonBlock,
 });
 

@@ -91,7 +91,7 @@ public:
     void SetFilter(ValueView pairs) {
         std::wstring list;
         for (std::int32_t index = 1, count = pairs.count(); index <= count; ++index)
-            if (const Value pair = pairs.item(index); pair.count() == 2)
+            if (const OwnedValue pair = pairs.item(index); pair.count() == 2)
                 for (const std::int32_t half : {1, 2})
                     list.append(pair.item(half).text<wchar_t>()) += L'\0';
         filter = filterOf(list);
@@ -207,7 +207,7 @@ constinit Declaration xtra = declare<members>({
     .name = "OPENFILENAME",
     .XtraClassId = guid("{A2BC3D54-B257-490F-96A5-DE88C51E2536}"),
     .RegisterClassId = guid("{CFAC62D9-F9B2-4DF9-83DA-A35BC2073647}"),
-    .protocol = StyleB + DirectorCodeForwarded + VoidSetters,
+    .protocol = DirectStyle + DirectorCodeForwarded + VoidSetters,
     .commonBlock = common::Dialogs,
 });
 

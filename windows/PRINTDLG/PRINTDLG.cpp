@@ -70,7 +70,7 @@ constinit Declaration xtra = declare<members>({
     .blockName = "PRINTDLGW",
     .XtraClassId = guid("{42F776E7-B53F-4828-921C-042C31F38315}"),
     .RegisterClassId = guid("{98AE0E5A-1549-4EA2-9EBE-FD07D30B2974}"),
-    .protocol = StyleB + DirectorCodeForwarded,
+    .protocol = DirectStyle + DirectorCodeForwarded,
     .commonBlock = common::Dialogs,
 });
 

@@ -63,7 +63,7 @@ constinit Declaration xtra = declare<members>({
     .name = "SHELLEXECUTEINFO",
     .XtraClassId = guid("{53E61655-1030-4743-BD5C-8B9F49FCC7D6}"),
     .RegisterClassId = guid("{4C629E21-57F5-43BB-BE56-8FF507584832}"),
-    .protocol = StyleB,
+    .protocol = DirectStyle,
 });
 
 } // namespace casement

@@ -115,7 +115,7 @@ constinit Declaration xtra = declare<members>({
     .name = "WNDPROC",
     .XtraClassId = guid("{92071883-4419-4786-8BDA-B45B3D24A7FF}"),
     .RegisterClassId = guid("{B083A799-08BF-43D8-8A71-A41D231C5E8B}"),
-    .protocol = StyleB - InterfaceProperty - PointerProperty + DirectorCodeForwarded,
+    .protocol = DirectStyle - InterfaceProperty - PointerProperty + DirectorCodeForwarded,
     .commonBlock = commonBlock,
 });
 
