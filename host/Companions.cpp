@@ -48,22 +48,10 @@ constexpr CompanionClass Classes[] = {
 
 std::size_t live = 0;
 
-class Companion final : public IMoaMmXValue {
+class Companion final : public ForeignValue<Companion> {
 public:
     explicit Companion(const CompanionClass& kind) : kind(kind) { ++live; }
     ~Companion() { --live; }
-
-    Status __stdcall QueryInterface(const GUID& interfaceId, void** out) override {
-        *out = interfaceId == Id ? share(this).release() : nullptr;
-        return *out ? Ok : ErrNoInterface;
-    }
-    std::uint32_t __stdcall AddRef() override { return ++references; }
-    std::uint32_t __stdcall Release() override {
-        const std::uint32_t left = --references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
     Status __stdcall SetData(const void* source) override {
         const auto* from = static_cast<const char*>(source);
@@ -117,7 +105,6 @@ private:
     }
 
     CompanionClass kind;
-    std::uint32_t references = 1;
     std::string directorCode = "UTF-8";
     const void* pointer = nullptr;
     std::vector<char> bytes;

@@ -5,6 +5,26 @@
 
 namespace casement::host {
 
+// The value object of another Xtra, on the heap and gone with its last reference. `Object` answers the rest.
+template <class Object>
+class ForeignValue : public IMoaMmXValue {
+public:
+    Status __stdcall QueryInterface(const GUID& interfaceId, void** out) override {
+        *out = interfaceId == Id ? share(this).release() : nullptr;
+        return *out ? Ok : ErrNoInterface;
+    }
+    std::uint32_t __stdcall AddRef() override { return ++references; }
+    std::uint32_t __stdcall Release() override {
+        const std::uint32_t left = --references;
+        if (left == 0)
+            delete static_cast<Object*>(this);
+        return left;
+    }
+
+private:
+    std::uint32_t references = 1;
+};
+
 // Null for an id that is no companion's.
 Ref<IMoaMmXValue> makeCompanion(const GUID& classId);
 

@@ -9,21 +9,9 @@ namespace casement::tests {
 namespace {
 
 // An object of another Xtra that counts the reads of its Pointer, and otherwise answers as `inner` does.
-class Probe final : public IMoaMmXValue {
+class Probe final : public ForeignValue<Probe> {
 public:
     explicit Probe(Value inner) : inner(std::move(inner)) {}
-
-    Status __stdcall QueryInterface(const GUID& interfaceId, void** out) override {
-        *out = interfaceId == Id ? share(this).release() : nullptr;
-        return *out ? Ok : ErrNoInterface;
-    }
-    std::uint32_t __stdcall AddRef() override { return ++references; }
-    std::uint32_t __stdcall Release() override {
-        const std::uint32_t left = --references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
     Status __stdcall SetData(const void*) override { return Ok; }
     Status __stdcall GetProp(const LingoValue*, LingoSymbol name, std::int32_t count,
@@ -44,7 +32,6 @@ public:
 
 private:
     Value inner;
-    std::uint32_t references = 1;
 };
 
 // The Lingo name of a plug-in or companion class.
