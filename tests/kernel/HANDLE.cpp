@@ -218,10 +218,11 @@ protected:
         ASSERT_EQ(overlapped["Internal"], STATUS_PENDING);
     }
 
-    static constexpr const wchar_t* Name = LR"(\\.\pipe\casement)";
-    Value reader =
-        holding(CreateNamedPipeW(Name, PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 64, 64, 0, nullptr));
-    Value writer = open(Name, OPEN_EXISTING);
+    // Of this process alone, so that test programs running at once never meet in one pipe.
+    const std::wstring name = LR"(\\.\pipe\casement-)" + std::to_wstring(GetCurrentProcessId());
+    Value reader = holding(
+        CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, 0, 1, 64, 64, 0, nullptr));
+    Value writer = open(name, OPEN_EXISTING);
     Value event = holding(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     Value overlapped = host.create("OVERLAPPED");
     Value buffer = bufferOfSize(16);

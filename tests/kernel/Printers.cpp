@@ -45,7 +45,9 @@ protected:
     }
 
     Scratch scratch;
-    std::wstring name = L"Casement " + std::to_wstring(GetTickCount()); // a run that crashed leaves its own
+    // A run that crashed leaves its own, and programs running at once each add theirs.
+    std::wstring name =
+        L"Casement " + std::to_wstring(GetCurrentProcessId()) + L" " + std::to_wstring(GetTickCount());
     std::wstring port = scratch / L"port";
     Value printer = host.create("HANDLE");
 };
