@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 // libiconv asks for the system's 8-bit character set each time it opens a converter for "char" or "". On
@@ -71,8 +70,7 @@ int feed(iconv_t descriptor, std::string_view& input, std::string& output) {
 }
 
 // The bytes of one unit of a character set: 2 in UTF-16 (and so in "wchar_t"), 4 in UTF-32, otherwise 1.
-std::size_t unitSize(const std::string& code) {
-    const std::string_view canonical = iconv_canonicalize(code.c_str());
+std::size_t unitSize(std::string_view canonical) {
     if (canonical.starts_with("UTF-16") || canonical.starts_with("UCS-2"))
         return 2;
     if (canonical.starts_with("UTF-32") || canonical.starts_with("UCS-4"))
@@ -80,14 +78,21 @@ std::size_t unitSize(const std::string& code) {
     return 1;
 }
 
-// How many bytes the bad sequence at the start of `input` has.
-std::size_t badSequenceSize(iconv_t decoder, const std::string& code, std::string_view input) {
-    if (const std::size_t unit = unitSize(code); unit > 1)
-        return std::min(unit, input.size());
+} // namespace
 
-    const auto couldBeginCharacter = [decoder](std::string_view bytes) {
+IconvString::Source IconvString::Source::named(const std::string& code) {
+    const std::string_view canonical = iconv_canonicalize(code.c_str());
+    return {unitSize(canonical), canonical == "UTF-8"};
+}
+
+// How many bytes the bad sequence at the start of `input` has.
+std::size_t IconvString::badSequenceSize(std::string_view input) const {
+    if (source.unit > 1)
+        return std::min(source.unit, input.size());
+
+    const auto couldBeginCharacter = [this](std::string_view bytes) {
         std::string nothing;
-        return feed(decoder, bytes, nothing) == EINVAL;
+        return feed(decoder.get(), bytes, nothing) == EINVAL;
     };
     std::size_t size = 0;
     while (size < input.size() && couldBeginCharacter(input.substr(0, size + 1)))
@@ -97,11 +102,8 @@ std::size_t badSequenceSize(iconv_t decoder, const std::string& code, std::strin
 
     // In UTF-8 the byte that broke the sequence may begin a good character. In a double-byte set it is the
     // other half of a bad pair, unless it is ASCII; left behind, it would spoil the pairs that follow.
-    const bool isUtf8 = std::strcmp(iconv_canonicalize(code.c_str()), "UTF-8") == 0;
-    return size + (!isUtf8 && size < input.size() && (input[size] & 0x80) != 0);
+    return size + (!source.isUtf8 && size < input.size() && (input[size] & 0x80) != 0);
 }
-
-} // namespace
 
 void IconvString::closeDescriptor(void* descriptor) {
     iconv_close(descriptor);
@@ -119,6 +121,7 @@ void IconvString::Open() {
     if (!decoder || !encoder)
         throw std::bad_alloc(); // every libiconv knows these two
     ignoring = isIgnoring(encoder.get());
+    source = Source::named(fromCode);
 }
 
 void IconvString::Close() {
@@ -137,7 +140,7 @@ std::string IconvString::decode(std::string_view input) const {
     while (!input.empty() && feed(decoder.get(), input, utf16) != 0) {
         if (!ignoring)
             utf16 += Utf16QuestionMark;
-        input.remove_prefix(badSequenceSize(decoder.get(), fromCode, input));
+        input.remove_prefix(badSequenceSize(input));
     }
     feed(decoder.get(), input, utf16);
     return utf16;

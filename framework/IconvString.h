@@ -34,6 +34,14 @@ private:
     static void closeDescriptor(void* descriptor);
     using Descriptor = Unique<&closeDescriptor>;
 
+    // What a bad sequence of the source looks like.
+    struct Source {
+        std::size_t unit = 1; // bytes
+        bool isUtf8 = false;
+        static Source named(const std::string& code);
+    };
+
+    std::size_t badSequenceSize(std::string_view input) const;
     std::string decode(std::string_view input) const;
     std::string encode(std::string_view utf16) const;
 
@@ -43,6 +51,7 @@ private:
     Descriptor decoder;
     Descriptor encoder;
     bool ignoring = false;
+    Source source;
 };
 
 } // namespace casement
