@@ -58,11 +58,13 @@ bool Connection::send(std::string_view start, std::string_view rest) {
             hasBegun = true;
             continue;
         }
-        const bool isFull = WSAGetLastError() == WSAEWOULDBLOCK;
+        const int error = WSAGetLastError();
+        const bool isFull = error == WSAEWOULDBLOCK;
         if (isFull && ACE::handle_write_ready(get_handle(), &patience) == 1)
             continue;
-        // A connection that was broken already is left to the reactor, which first reads what the peer sent.
-        if (isFull || hasBegun)
+        if (!isFull && error != WSAENOBUFS) // a reset, an abort and the like: the peer has gone
+            closeBroken();
+        else if (isFull || hasBegun) // the peer stopped reading, or the stream holds part of a frame
             disconnect();
         return false;
     }
@@ -71,6 +73,20 @@ bool Connection::send(std::string_view start, std::string_view rest) {
 
 void Connection::disconnect() {
     owner.reactor.remove_handler(this, READ_MASK);
+}
+
+// Not left to the reactor: a select that is already waiting may never report a reset whose error a write has
+// taken. The peer is gone, so what it sent before is all that there is, and it comes before the event.
+void Connection::closeBroken() {
+    {
+        const Guard guard(readLock); // released before the reactor's lock, which comes first
+        if (!closed) {
+            wire::MessageQueue messages;
+            receive(messages, SIZE_MAX);
+            owner.enqueue_messages(messages);
+        }
+    }
+    disconnect();
 }
 
 int Connection::open(void* factory) {
@@ -88,14 +104,14 @@ int Connection::open(void* factory) {
 int Connection::handle_input(ACE_HANDLE) {
     const Guard guard(readLock);
     wire::MessageQueue messages;
-    const bool staysOpen = !closed && receive(messages);
+    const bool staysOpen = !closed && receive(messages, MostBytesPerTurn);
     owner.enqueue_messages(messages);
     return staysOpen ? 0 : -1;
 }
 
-bool Connection::receive(wire::MessageQueue& messages) {
+bool Connection::receive(wire::MessageQueue& messages, std::size_t most) {
     char chunk[ChunkSize];
-    for (std::size_t taken = 0; taken < MostBytesPerTurn;) {
+    for (std::size_t taken = 0; taken < most;) {
         const bool inPlace = reader.room().size() >= ChunkSize;
         const std::span<char> target = inPlace ? reader.room() : chunk;
         const ssize_t result = peer().recv(target.data(), target.size());

@@ -30,7 +30,8 @@ public:
     void setPeerAddress(const ACE_INET_Addr& address);
     const wire::PeerAddress& peerAddress() const { return from.peerAddress; }
 
-    // On the host's thread. Sends all of both as one stream of bytes, or answers false.
+    // On the host's thread. Sends all of both as one stream of bytes, or answers false. A connection that it
+    // finds broken, or leaves with part of a frame, is closed before it answers.
     bool send(std::string_view start, std::string_view rest = {});
 
     // From any thread that holds a reference.
@@ -41,7 +42,10 @@ public:
     int handle_close(ACE_HANDLE, ACE_Reactor_Mask) override;
 
 private:
-    bool receive(wire::MessageQueue& messages);
+    // Answers false once the connection has ended. Reads at most about `most` bytes, and stops early when the
+    // socket has no more for now.
+    bool receive(wire::MessageQueue& messages, std::size_t most);
+    void closeBroken(); // after a write found that the peer has gone
 
     Engine& owner;
     wire::Origin from;

@@ -1,6 +1,8 @@
 // What each writer puts on the wire, and the methods for files.
 #include "tests/messaging/MessagingTest.h"
 
+#include <atomic>
+
 namespace casement::tests {
 namespace {
 
@@ -168,6 +170,62 @@ TEST_F(Sending, ALongFrameIsOneWrite) {
     }
     expectWrites(peer, {{"Request_Info", {"07", "abc"}, longFrame('E', narrow("abc"), 1)}});
 }
+
+DWORD onlyReader = 0;
+std::atomic<u_long> unread = 0; // as the reactor last found it
+
+// Keeps what the peer sent in the socket until the test's own thread reads it.
+int WINAPI readOnlyOnTheTestsThread(SOCKET socket, char* buffer, int size, int flags) {
+    if (GetCurrentThreadId() == onlyReader)
+        return recv(socket, buffer, size, flags);
+    u_long waiting = 0;
+    ioctlsocket(socket, FIONREAD, &waiting);
+    unread = waiting;
+    return WSASetLastError(WSAEWOULDBLOCK), SOCKET_ERROR;
+}
+
+int WINAPI answerAReset(SOCKET, WSABUF*, DWORD, DWORD*, DWORD, void*, void*) {
+    return WSASetLastError(WSAECONNRESET), SOCKET_ERROR;
+}
+
+using ABrokenPeer = BothSides;
+
+// The socket here is sound, so no select will ever report the reset that the write answers, as under load a
+// waiting one may not: the write must close the connection itself.
+TEST_P(ABrokenPeer, IsClosedByTheWriteThatFindsItAfterWhatItSent) {
+    const PlainSocket peer = start();
+    const HMODULE module = host.module(GetParam()).handle();
+    onlyReader = GetCurrentThreadId();
+    unread = 0;
+    const ImportSwap reading(module, "recv", readOnlyOnTheTestsThread);
+    const std::vector<std::string> cards = {"1", std::string(20'000, '2'), "3"};
+    std::string frames;
+    for (const std::string& card : cards)
+        frames += longFrame('E', narrow(card));
+    peer.send(frames);
+    host.notifications.notifyUntil([&] { return unread == frames.size(); }); // all there, and none of it read
+    {
+        const ImportSwap writing(module, "WSASend", answerAReset);
+        EXPECT_EQ(object.call("Send_Text", 1, "07", "text"), -1);
+    }
+    ASSERT_EQ(object["CIDcount"], 0);
+    for (const std::string& card : cards) {
+        const Delivered got = next();
+        ASSERT_EQ(got["CMD"], "E") << got.list;
+        EXPECT_EQ(got.bytes.c_str(), card);
+    }
+    expectEvent("1", 1);
+
+    // Once only: what comes next is a new connection's.
+    const PlainSocket listener = PlainSocket::listening();
+    if (GetParam() == "ZebAcceptor")
+        PlainSocket::connectedTo(port);
+    else
+        object.call("Open", listener.address());
+    expectEvent("0", 2);
+}
+
+FOR_BOTH_SIDES(ABrokenPeer);
 
 TEST_F(Sending, TheServerTestsAndDeletesFiles) {
     object = host.create("ZebAcceptor");
