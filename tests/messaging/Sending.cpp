@@ -227,6 +227,22 @@ TEST_P(ABrokenPeer, IsClosedByTheWriteThatFindsItAfterWhatItSent) {
 
 FOR_BOTH_SIDES(ABrokenPeer);
 
+// A client reads nothing without a reactor thread, but a send still finds out.
+TEST_F(Sending, FindsAPeerGoneEvenWithoutAReactorThread) {
+    const PlainSocket listener = PlainSocket::listening();
+    object = host.create("ZebConnector");
+    ASSERT_EQ(object.call("Open", listener.address()), 0);
+    expectEvent("0", 1);
+    PlainSocket peer = listener.accept();
+    peer.send(longFrame('E', narrow("last words")));
+    peer.reset();
+    for (int sent = 0; object.call("Send_Text", 1, "07", "text") != -1; ++sent)
+        ASSERT_LT(sent, 1'000'000);
+    ASSERT_EQ(object["CIDcount"], 0);
+    EXPECT_EQ(next()["DATA"], "last words");
+    expectEvent("1", 1);
+}
+
 TEST_F(Sending, TheServerTestsAndDeletesFiles) {
     object = host.create("ZebAcceptor");
     const std::string file = fileHolding(Content);
