@@ -78,14 +78,7 @@ void Connection::disconnect() {
 // Not left to the reactor: a select that is already waiting may never report a reset whose error a write has
 // taken. The peer is gone, so what it sent before is all that there is, and it comes before the event.
 void Connection::closeBroken() {
-    {
-        const Guard guard(readLock); // released before the reactor's lock, which comes first
-        if (!closed) {
-            wire::MessageQueue messages;
-            receive(messages, SIZE_MAX);
-            owner.enqueue_messages(messages);
-        }
-    }
+    readAndQueue(SIZE_MAX); // its lock is released before the reactor's, which comes first
     disconnect();
 }
 
@@ -102,11 +95,15 @@ int Connection::open(void* factory) {
 }
 
 int Connection::handle_input(ACE_HANDLE) {
+    return readAndQueue(MostBytesPerTurn) ? 0 : -1;
+}
+
+bool Connection::readAndQueue(std::size_t most) {
     const Guard guard(readLock);
     wire::MessageQueue messages;
-    const bool staysOpen = !closed && receive(messages, MostBytesPerTurn);
+    const bool staysOpen = !closed && receive(messages, most);
     owner.enqueue_messages(messages);
-    return staysOpen ? 0 : -1;
+    return staysOpen;
 }
 
 bool Connection::receive(wire::MessageQueue& messages, std::size_t most) {

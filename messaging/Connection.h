@@ -42,8 +42,9 @@ public:
     int handle_close(ACE_HANDLE, ACE_Reactor_Mask) override;
 
 private:
-    // Answers false once the connection has ended. Reads at most about `most` bytes, and stops early when the
-    // socket has no more for now.
+    // These answer false once the connection has ended. They read at most about `most` bytes, and stop early
+    // when the socket has no more for now.
+    bool readAndQueue(std::size_t most); // under the read lock, and nothing once closed
     bool receive(wire::MessageQueue& messages, std::size_t most);
     void closeBroken(); // after a write found that the peer has gone
 
