@@ -63,13 +63,15 @@ PlainSocket MessagingTest::startServer() {
     return peer;
 }
 
-PlainSocket MessagingTest::startClient() {
+PlainSocket MessagingTest::startClient(bool reading) {
     const PlainSocket listener = PlainSocket::listening();
     peerAddress = listener.address();
     object = host.create("ZebConnector");
     if (object.call("Open", peerAddress) != 0)
         throw std::runtime_error("the client does not connect");
-    EXPECT_EQ(object.call("Reactor_Run"), 1);
+    if (reading) {
+        EXPECT_EQ(object.call("Reactor_Run"), 1);
+    }
     expectEvent("0", 1);
     return listener.accept();
 }

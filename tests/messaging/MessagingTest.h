@@ -36,7 +36,7 @@ protected:
 
     // These make `object`, connect it with a plain socket as connection 1, and take the Connected event.
     PlainSocket startServer();
-    PlainSocket startClient();
+    PlainSocket startClient(bool reading = true); // false: with no reactor thread
     PlainSocket start(const std::string& xtra) {
         return xtra == "ZebAcceptor" ? startServer() : startClient();
     }

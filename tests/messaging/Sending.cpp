@@ -229,11 +229,7 @@ FOR_BOTH_SIDES(ABrokenPeer);
 
 // A client reads nothing without a reactor thread, but a send still finds out.
 TEST_F(Sending, FindsAPeerGoneEvenWithoutAReactorThread) {
-    const PlainSocket listener = PlainSocket::listening();
-    object = host.create("ZebConnector");
-    ASSERT_EQ(object.call("Open", listener.address()), 0);
-    expectEvent("0", 1);
-    PlainSocket peer = listener.accept();
+    PlainSocket peer = startClient(false);
     peer.send(longFrame('E', narrow("last words")));
     peer.reset();
     for (int sent = 0; object.call("Send_Text", 1, "07", "text") != -1; ++sent)
